@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Cards.h"
+#include "ControlState.h"
+#include "GameStats.h"
+#include "HandEvaluator.h"
+#include "Interfaces.h"
+#include "SortedTextList.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace orvandel {
+
+inline constexpr int kMinBet = 5;
+inline constexpr int kMaxBet = 100;
+inline constexpr int kBetStep = 5;
+inline constexpr std::int32_t kStartingTotal = 1000;
+// A draw that finds fewer cards than this in the deck shuffles first.
+inline constexpr int kReshuffleBelow = 10;
+
+inline constexpr const char* kDealtTag = "dealt";
+inline constexpr const char* kHeldCaption = "Held";
+inline constexpr const char* kHoldCaption = "Hold";
+inline constexpr const char* kHoldToolTip = "Hold this card";
+inline constexpr const char* kDiscardToolTip = "Discard this card";
+inline constexpr const char* kGameOverMessage = "Game Over";
+
+// The variables of a game in play.
+struct GameState {
+    std::int32_t Total = 0;
+    GameStats Stats;
+    std::int32_t Bet = kMinBet;
+    std::array<std::int16_t, kDeckSize + 1> CardDealt{}; // indexed 1 to 52; element 0 unused
+    std::int16_t CardsLeft = kDeckSize;
+    std::int16_t DrawnCard = 0;
+    std::array<std::int16_t, kHandSize> Card{}; // Card1 to Card5
+    std::string CardText;
+    std::int16_t WinningHand = NoWin;
+    std::int16_t StraightFound = 0;
+};
+
+// The game engine: the game state and the main window's control state, changed step by step by
+// the game's procedures. It owns no window; what it cannot do itself (a message box) it asks of
+// the MessageSink it is given. Both collaborators must outlive the game.
+class Game {
+public:
+    Game(RandomGenerator& random, MessageSink& messages);
+
+    const GameState& state() const { return state_; }
+    const ControlState& controls() const { return controls_; }
+
+    // The main window's load steps that belong to the game: the bet is set to 5 and the first
+    // game starts.
+    void Load();
+
+    void NewGame();
+    void ShuffleTheDeck();
+    void DealCard(int position);  // DealCard1 to DealCard5, position 1 to 5
+    void Deal();                  // first deal or draw, as the tag of btnDeal says
+    void CardClick(int position); // Card1Click to Card5Click, position 1 to 5
+    void IncreaseBet();
+    void DecreaseBet();
+    void ToggleTips();
+
+    void SetTotal();
+    void SetBet();
+    void SetBtnIncreaseAndBtnDecrease();
+    void EnableBtnCardsAndMnuCards();
+    void DisableBtnCardsAndMnuCards();
+    void ClearLabelsAndUncheckMenus();
+    void ResetWinningHandLabels();
+    void HighlightWinningHandLabel();
+    void PadWithLeadingZero();
+    void IsItAWinner();
+    void FirstDealHand();
+    void Pay();
+
+    bool awaitingDraw() const { return controls_.btnDeal.tag == kDealtTag; }
+
+    // The hidden working lists of the evaluator, for inspection.
+    const SortedTextList& lstHand1() const { return lstHand1_; }
+    const SortedTextList& lstFlush1() const { return lstFlush1_; }
+    const SortedTextList& lstHand2() const { return lstHand2_; }
+    const SortedTextList& lstFlush() const { return lstFlush_; }
+    const std::array<std::int16_t, 5>& HandRanks() const { return handRanks_; }
+
+    // Test support: places the game in a given state, as a restored game would.
+    GameState& mutableStateForTest() { return state_; }
+
+private:
+    void firstDeal();
+    void draw();
+    void applyEvaluation(const Evaluation& e);
+    void setDealCaptions(const std::string& caption);
+    void setSaveGameEnabled(bool enabled);
+    void showCard(int position, int pictureNumber);
+    void setHeld(int position, bool held);
+
+    RandomGenerator& random_;
+    MessageSink& messages_;
+    GameState state_;
+    ControlState controls_;
+    SortedTextList lstHand1_, lstFlush1_, lstHand2_, lstFlush_;
+    std::array<std::int16_t, 5> handRanks_{};
+};
+
+} // namespace orvandel
