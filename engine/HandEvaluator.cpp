@@ -1,7 +1,5 @@
 #include "HandEvaluator.h"
 
-#include "Cards.h"
-
 namespace orvandel {
 
 const std::array<std::string_view, kCategoryCount> kCategoryName{
@@ -41,7 +39,7 @@ Evaluation classifyHand(SortedTextList& rankList, const SortedTextList& cardList
     for (int i = 0; i < 5; ++i)
         e.handRanks[i] = static_cast<std::int16_t>(rankList.number(i));
 
-    const auto L = [&rankList](int i) -> const SortedTextList::Text& { return rankList.at(i); };
+    const auto L = [&rankList](int i) { return rankList.key(i); };
     const auto& R = e.handRanks;
     const auto eq = [&L](int a, int b) { return L(a) == L(b); };
     const auto eq3 = [&eq](int a, int b, int c) { return eq(a, b) && eq(b, c); };
@@ -58,11 +56,11 @@ Evaluation classifyHand(SortedTextList& rankList, const SortedTextList& cardList
         e.winningHand = Straight;
         e.straightFound = 1;
     }
-    const auto c0 = cardList.at(0);
-    const auto c4 = cardList.at(4);
-    const auto between = [&](const char* low, const char* high) {
-        return c0 >= SortedTextList::Text{low[0], low[1]} &&
-               c4 <= SortedTextList::Text{high[0], high[1]};
+    const auto c0 = cardList.key(0);
+    const auto c4 = cardList.key(4);
+    const auto between = [c0, c4](const char* low, const char* high) {
+        return c0 >= SortedTextList::keyOf(low[0], low[1]) &&
+               c4 <= SortedTextList::keyOf(high[0], high[1]);
     };
     if (between("40", "52") || between("27", "39") || between("14", "26") || between("01", "13"))
         e.winningHand = Flush;
@@ -83,9 +81,8 @@ int classifyCards(const std::array<int, 5>& cards) {
     SortedTextList ranks;
     SortedTextList flush;
     for (int card : cards) {
-        const std::string text = twoDigitText(card);
-        ranks.insert(text);
-        flush.insert(text);
+        ranks.insert(SortedTextList::keyOf(card));
+        flush.insert(SortedTextList::keyOf(card));
     }
     return classifyHand(ranks, flush).winningHand;
 }
