@@ -1,0 +1,102 @@
+#include "HighScoreFile.h"
+#include "SavedGameFile.h"
+
+#include <QtTest>
+
+// Replays the seed corpus of the file-format fuzzers through the decoders: nothing may crash,
+// saved games named valid-* must open and be written back the same, bad-* must be refused, and
+// every high-score file must read with missing records empty.
+
+namespace {
+
+std::span<const std::uint8_t> asBytes(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArray toQByteArray(const std::vector<std::uint8_t>& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+void addCorpusRows(const QString& folder) {
+    QTest::addColumn<QString>("path");
+    const QDir dir(QStringLiteral(ORVANDEL_FUZZ_CORPUS_DIR "/") + folder);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
+    QVERIFY2(!files.isEmpty(), qPrintable("no seed files in " + dir.path()));
+    for (const QFileInfo& file : files)
+        QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+class TestFuzzCorpus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedGames_data() { addCorpusRows("saved_game"); }
+    void savedGames();
+    void highScores_data() { addCorpusRows("high_scores"); }
+    void highScores();
+};
+
+void TestFuzzCorpus::savedGames() {
+    QFETCH(QString, path);
+    const QString name = QFileInfo(path).fileName();
+    QVERIFY(QFileInfo::exists(path));
+    const QByteArray file = readAll(path);
+    const auto result = orvandel::decodeSavedGame(asBytes(file));
+
+    if (name.startsWith("valid-")) {
+        QVERIFY2(result.record.has_value(), result.error.c_str());
+        QVERIFY(result.error.empty());
+        // What we write matches the file up to the end of its strings; the filler is ours.
+        const QByteArray written = toQByteArray(orvandel::encodeSavedGame(*result.record));
+        qsizetype end = 348;
+        for (int i = 0; i < 6; ++i)
+            end += 2 + static_cast<quint8>(file[end]) + 256 * static_cast<quint8>(file[end + 1]);
+        QCOMPARE(written.left(end), file.left(end));
+    } else if (name.startsWith("bad-")) {
+        QVERIFY(!result.record.has_value());
+        QVERIFY(!result.error.empty());
+    } else {
+        QFAIL("name saved-game seeds valid-* or bad-*");
+    }
+}
+
+void TestFuzzCorpus::highScores() {
+    QFETCH(QString, path);
+    const QString name = QFileInfo(path).fileName();
+    QVERIFY(QFileInfo::exists(path));
+    const QByteArray file = readAll(path);
+    const orvandel::HighScoreTable table = orvandel::decodeHighScoreTable(asBytes(file));
+    const QByteArray written = toQByteArray(orvandel::encodeHighScoreTable(table));
+    QCOMPARE(written.size(), 320);
+
+    const int whole = static_cast<int>(std::min<qsizetype>(file.size() / 32, 10));
+    if (name.startsWith("valid-"))
+        QCOMPARE(whole, 10);
+    else if (name.startsWith("short-"))
+        QVERIFY(whole < 10);
+    else
+        QFAIL("name high-score seeds valid-* or short-*");
+
+    for (int i = 0; i < 10; ++i) {
+        if (i < whole) {
+            // Score and name come back byte for byte; the filler is ours.
+            QCOMPARE(written.mid(32 * i, 29), file.mid(32 * i, 29));
+        } else {
+            QCOMPARE(table[static_cast<std::size_t>(i)], orvandel::HighScoreRecord{});
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestFuzzCorpus)
+#include "tst_fuzzcorpus.moc"
