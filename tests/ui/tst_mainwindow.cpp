@@ -1,0 +1,351 @@
+#include "ClickableLabel.h"
+#include "Deck.h"
+#include "EngineFakes.h"
+#include "MainWindow.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace orvandel;
+using namespace orvandel::test;
+
+namespace {
+
+struct Fixture {
+    StackedDeck deck;
+    RecordingMessages messages;
+    MainWindow window{{messages, deck}};
+    Fixture() {
+        deck.watch(window.game());
+        window.show();
+        window.resize(window.minimumSizeHint());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    template <typename T> T* find(const char* name) {
+        T* w = window.findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QPushButton* button(const char* name) { return find<QPushButton>(name); }
+    QAction* action(const char* name) { return find<QAction>(name); }
+    QLabel* label(const char* name) { return find<QLabel>(name); }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&window, static_cast<Qt::Key>(key), modifiers);
+    }
+    void clickToolButton(const char* key) {
+        auto* bar = find<QToolBar>("Toolbar1");
+        for (QAction* a : bar->actions())
+            if (a->data().toString() == QLatin1String(key))
+                QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
+    }
+    // The card shown in an image, as the card-pictures control would give it.
+    QImage shown(int position) {
+        return find<QLabel>(qPrintable(QStringLiteral("imgCard%1").arg(position)))
+            ->pixmap()
+            .toImage();
+    }
+    QImage face(int card) { return find<Deck>("Deck1")->face(card).toImage(); }
+};
+
+// The first five undealt cards, in card order, that make no winning hand.
+std::array<int, 5> firstLosingHand(const GameState& state) {
+    std::vector<int> deck;
+    for (int card = 1; card <= 52; ++card)
+        if (state.CardDealt[card] == 0)
+            deck.push_back(card);
+    const int n = static_cast<int>(deck.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c)
+                for (int d = c + 1; d < n; ++d)
+                    for (int e = d + 1; e < n; ++e) {
+                        const std::array<int, 5> hand{deck[a], deck[b], deck[c], deck[d], deck[e]};
+                        if (classifyCards(hand) == NoWin)
+                            return hand;
+                    }
+    qFatal("no losing hand left");
+}
+
+QString held(Fixture& f, int position) {
+    return f.label(qPrintable(QStringLiteral("lblCard%1").arg(position)))->text();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsAtStart_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<bool>("enabled");
+        auto row = [](const char* name, const char* caption, QRect r, bool enabled) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << r
+                                << enabled;
+        };
+        row("lblBet", "Bet:  $", {240, 530, 975, 375}, true);
+        row("txtBet", "5", {1200, 480, 615, 480}, true);
+        row("lblTotal", "Total: $", {5880, 530, 1095, 375}, true);
+        row("txtTotal", "1000", {6960, 480, 855, 480}, true);
+        row("lblHands", "", {240, 1080, 7575, 1575}, true);
+        row("lblRoyalFlush", "Royal Flush:     x 600", {360, 1200, 2655, 375}, true);
+        row("lblSFlush", "Straight Flush:   x 50", {360, 1680, 2655, 375}, true);
+        row("lblFourOfAKind", "Four of a Kind: x   25", {360, 2160, 2655, 375}, true);
+        row("lblFullHouse", "Full House: x 8", {3120, 1200, 1935, 375}, true);
+        row("lblFlush", "Flush:         x 5", {3120, 1680, 1935, 375}, true);
+        row("lblStraight", "Straight:     x 4", {3120, 2160, 1935, 375}, true);
+        row("lblThreeOfAKind", "Three of a Kind: x 3", {5280, 1200, 2415, 375}, true);
+        row("lblTwoPair", "Two Pair:            x 2", {5280, 1680, 2415, 375}, true);
+        row("lblJacksOrBetter", "Jacks or Better: x 1", {5280, 2160, 2415, 375}, true);
+        row("imgCard1", "", {240, 2760, 1335, 1935}, true);
+        row("imgCard5", "", {6480, 2760, 1335, 1935}, true);
+        row("lblCard1", "", {600, 4800, 615, 255}, true);
+        row("lblCard4", "", {5280, 4800, 615, 255}, true);
+        row("btnCard1", "Hold", {240, 5160, 1335, 495}, false);
+        row("btnCard3", "Hold", {3360, 5160, 1335, 495}, false);
+        row("btnDecrease", "Decrease Bet", {240, 5760, 1335, 495}, false);
+        row("btnIncrease", "Increase Bet", {1800, 5760, 1335, 495}, true);
+        row("btnDeal", "&Deal", {6480, 5760, 1335, 495}, true);
+        row("Deck1", "", {4200, 480, 480, 584}, true);
+    }
+    void controlsAtStart() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twipsRect);
+        QFETCH(bool, enabled);
+        Fixture f;
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Orvandel Poker 2.0"));
+        QCOMPARE(f.window.outerWidthTwips(), 8175.0);
+        QCOMPARE(f.window.outerHeightTwips(), 7125.0);
+        QWidget* w = f.find<QWidget>(qPrintable(name));
+        const QRect expected =
+            twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+        // Positions are relative to the area below the menu bar, as the design's are.
+        const QRect actual(w->mapTo(f.window.centralWidget(), QPoint(0, 0)), w->size());
+        QCOMPARE(actual, expected);
+        QCOMPARE(w->isEnabled(), enabled);
+        if (auto* label = qobject_cast<QLabel*>(w); label && !name.startsWith(QLatin1String("img")))
+            QCOMPARE(label->text(), caption);
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            QCOMPARE(box->text(), caption);
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            QCOMPARE(button->text(), caption);
+    }
+
+    void menusAndToolBar() {
+        Fixture f;
+        struct Item {
+            const char* name;
+            const char* caption;
+            QKeySequence key;
+            bool enabled;
+        };
+        const Item items[] = {
+            {"mnuDeal", "&Deal", QKeySequence(Qt::CTRL | Qt::Key_D), true},
+            {"mnuNewGame", "&New Game", QKeySequence(Qt::Key_F2), true},
+            {"mnuOpenGame", "&Open Game...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+            {"mnuSaveGame", "&Save Game...", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+            {"mnuTips", "&Tips", QKeySequence(Qt::CTRL | Qt::Key_T), true},
+            {"mnuStatistics", "St&atistics...", QKeySequence(Qt::Key_F4), true},
+            {"mnuHighScores", "&High Scores...", QKeySequence(Qt::Key_F9), true},
+            {"mnuExit", "E&xit", QKeySequence(Qt::Key_F3), true},
+            {"mnuCard1", "Card &1", QKeySequence(Qt::CTRL | Qt::Key_F1), false},
+            {"mnuCard5", "Card &5", QKeySequence(Qt::CTRL | Qt::Key_F5), false},
+            {"mnuContents", "&Contents", QKeySequence(Qt::Key_F1), true},
+            {"mnuIndex", "&Index", QKeySequence(), true},
+            {"mnuOrvandel", "Orvandel Software on the Web...", QKeySequence(), true},
+            {"mnuAbout", "&About...", QKeySequence(), true},
+        };
+        for (const Item& item : items) {
+            QAction* a = f.action(item.name);
+            QCOMPARE(a->text(), QString::fromLatin1(item.caption));
+            QCOMPARE(a->shortcut(), item.key);
+            QCOMPARE(a->isEnabled(), item.enabled);
+        }
+        QVERIFY(f.action("mnuTips")->isChecked());
+        QStringList menus;
+        for (QAction* a : f.window.menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, (QStringList{"&Game", "Ho&ld", "&Help"}));
+        QCOMPARE(f.find<QMenu>("mnuHelp")->actions().size(), 4);
+
+        QStringList keys, tips;
+        for (QAction* a : f.find<QToolBar>("Toolbar1")->actions()) {
+            keys << (a->isSeparator() ? QStringLiteral("-") : a->data().toString());
+            if (!a->isSeparator()) {
+                tips << a->toolTip();
+                QVERIFY(!a->icon().isNull());
+            }
+        }
+        QCOMPARE(keys, (QStringList{"NewGame", "OpenGame", "SaveGame", "-", "Statistics",
+                                    "HighScores", "-", "Help"}));
+        QCOMPARE(tips, (QStringList{"New Game", "Open Game", "Save Game", "Statistics",
+                                    "High Scores", "Help"}));
+        QVERIFY(!f.action("Toolbar1_SaveGame")->isEnabled());
+    }
+
+    void enterDealsAndDraws() {
+        Fixture f;
+        f.deck.stack({12, 25, 3, 30, 44}); // a pair of queens
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
+        QCOMPARE(f.action("mnuDeal")->text(), QStringLiteral("Draw"));
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("995"));
+        QCOMPARE(f.shown(1), f.face(12));
+        QCOMPARE(f.shown(5), f.face(44));
+        QVERIFY(!f.action("mnuTips")->isEnabled());
+        QVERIFY(!f.button("btnIncrease")->isEnabled());
+        QVERIFY(f.action("mnuSaveGame")->isEnabled());
+        QVERIFY(f.action("Toolbar1_SaveGame")->isEnabled());
+        // The Tips hint: the queens already make Jacks or Better.
+        QVERIFY(f.label("lblJacksOrBetter")->styleSheet().contains(QLatin1String("255")));
+
+        f.key(Qt::Key_1);
+        f.key(Qt::Key_2);
+        f.deck.stack({5, 6, 7});
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Deal"));
+        QCOMPARE(f.shown(1), f.face(12));
+        QCOMPARE(f.shown(3), f.face(5));
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("1000"));
+        QCOMPARE(held(f, 1), QStringLiteral("Held"));
+        QVERIFY(!f.label("lblCard1")->isEnabled());
+        QVERIFY(f.label("lblJacksOrBetter")->styleSheet().contains(QLatin1String("255")));
+        QVERIFY(!f.label("lblTwoPair")->styleSheet().contains(QLatin1String("255")));
+        f.key(Qt::Key_1); // no hand awaits the draw: nothing toggles
+        QCOMPARE(held(f, 1), QStringLiteral("Held"));
+    }
+
+    // The card image, its marker, its button and its menu item all toggle the same hold.
+    void everyHoldControlTogglesTheSameHold_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("image") << "image";
+        QTest::newRow("label") << "label";
+        QTest::newRow("button") << "button";
+        QTest::newRow("ctrl+F3") << "ctrl+F3";
+    }
+    void everyHoldControlTogglesTheSameHold() {
+        QFETCH(QString, how);
+        Fixture f;
+        auto toggle = [&] {
+            if (how == QLatin1String("image"))
+                QTest::mouseClick(f.find<QWidget>("imgCard3"), Qt::LeftButton);
+            else if (how == QLatin1String("label"))
+                QTest::mouseClick(f.find<QWidget>("lblCard3"), Qt::LeftButton);
+            else if (how == QLatin1String("button"))
+                QTest::mouseClick(f.button("btnCard3"), Qt::LeftButton);
+            else
+                f.key(Qt::Key_F3, Qt::ControlModifier);
+        };
+        toggle(); // ready to deal: nothing happens
+        QCOMPARE(held(f, 3), QString());
+        QVERIFY(f.button("btnDeal")->isEnabled());
+        f.button("btnDeal")->click();
+        toggle();
+        QCOMPARE(held(f, 3), QStringLiteral("Held"));
+        QCOMPARE(f.button("btnCard3")->text(), QStringLiteral("Held"));
+        QCOMPARE(f.button("btnCard3")->toolTip(), QStringLiteral("Discard this card"));
+        QVERIFY(f.action("mnuCard3")->isChecked());
+        toggle();
+        QCOMPARE(held(f, 3), QString());
+        QCOMPARE(f.button("btnCard3")->text(), QStringLiteral("Hold"));
+        QCOMPARE(f.button("btnCard3")->toolTip(), QStringLiteral("Hold this card"));
+        QVERIFY(!f.action("mnuCard3")->isChecked());
+    }
+
+    void betButtons() {
+        Fixture f;
+        QTest::mouseClick(f.button("btnIncrease"), Qt::LeftButton);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("10"));
+        QVERIFY(f.button("btnDecrease")->isEnabled());
+        QTest::mouseClick(f.button("btnDecrease"), Qt::LeftButton);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("5"));
+        QVERIFY(!f.button("btnDecrease")->isEnabled());
+    }
+
+    void newGameFromKeyAndToolBar_data() {
+        QTest::addColumn<bool>("fromToolBar");
+        QTest::newRow("F2") << false;
+        QTest::newRow("tool bar") << true;
+    }
+    void newGameFromKeyAndToolBar() {
+        QFETCH(bool, fromToolBar);
+        Fixture f;
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_2);
+        if (fromToolBar)
+            f.clickToolButton("NewGame");
+        else
+            f.key(Qt::Key_F2);
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Deal"));
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("1000"));
+        QCOMPARE(held(f, 2), QString());
+        QVERIFY(!f.button("btnCard2")->isEnabled());
+        QVERIFY(f.action("mnuTips")->isEnabled());
+        QVERIFY(!f.action("mnuSaveGame")->isEnabled());
+        const int opening[] = {1, 13, 12, 11, 10};
+        for (int p = 1; p <= 5; ++p)
+            QCOMPARE(f.shown(p), f.face(opening[p - 1]));
+    }
+
+    // Ten losing hands at a bet of 100 use up the credit of 1000.
+    void gameOverAfterTheCreditIsGone() {
+        Fixture f;
+        for (int i = 0; i < 19; ++i)
+            QTest::mouseClick(f.button("btnIncrease"), Qt::LeftButton);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("100"));
+        for (int hand = 1; hand <= 10; ++hand) {
+            const auto cards = firstLosingHand(f.window.game().state());
+            f.deck.stack({cards[0], cards[1], cards[2], cards[3], cards[4]});
+            f.key(Qt::Key_Return);
+            for (int p = 1; p <= 5; ++p)
+                QTest::mouseClick(f.button(qPrintable(QStringLiteral("btnCard%1").arg(p))),
+                                  Qt::LeftButton);
+            QTest::mouseClick(f.button("btnDeal"), Qt::LeftButton);
+            QCOMPARE(f.text("txtTotal"), QString::number(1000 - 100 * hand));
+            QCOMPARE(f.messages.shown.size(), size_t(hand == 10 ? 1 : 0));
+        }
+        QCOMPARE(f.messages.shown, std::vector<std::string>{"Game Over"});
+        QVERIFY(!f.button("btnDeal")->isEnabled());
+        QVERIFY(!f.action("mnuDeal")->isEnabled());
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Deal"));
+        f.key(Qt::Key_Return); // nothing happens while Deal is disabled
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("0"));
+        f.key(Qt::Key_F2);
+        QVERIFY(f.button("btnDeal")->isEnabled());
+    }
+
+    void layoutFollowsTheWindowSize() {
+        Fixture f;
+        const QRect before = f.button("btnDeal")->geometry();
+        // 1500 twips is a whole number of pixels: the table moves by half of it.
+        f.window.resize(f.window.size() + QSize(twips::toPixels(1500), twips::toPixels(1500)));
+        QTRY_COMPARE(f.window.outerWidthTwips(), 9675.0);
+        QCOMPARE(f.window.outerHeightTwips(), 8625.0);
+        QCOMPARE(f.button("btnDeal")->geometry(),
+                 before.translated(twips::toPixels(750), twips::toPixels(750)));
+        QCOMPARE(f.find<Deck>("Deck1")->pos(), QPoint(twips::toPixels(4200), twips::toPixels(480)));
+
+        f.window.resize(200, 150); // below the minimum: the window keeps its design size
+        QTRY_COMPARE(f.window.outerWidthTwips(), 8175.0);
+        QCOMPARE(f.window.outerHeightTwips(), 7125.0);
+        QCOMPARE(f.button("btnDeal")->geometry(), before);
+        QCOMPARE(f.find<QToolBar>("Toolbar1")->width(), f.window.centralWidget()->width());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

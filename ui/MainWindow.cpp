@@ -1,0 +1,423 @@
+#include "MainWindow.h"
+
+#include "ClickableLabel.h"
+#include "Deck.h"
+#include "Style.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolBar>
+
+namespace orvandel {
+
+namespace {
+
+struct PayLine {
+    const char* name;
+    const char* caption;
+};
+
+// The pay table by hand category; the captions keep their spacing exactly.
+constexpr std::array<PayLine, 10> kPayLines{{
+    {"", ""},
+    {"lblJacksOrBetter", "Jacks or Better: x 1"},
+    {"lblTwoPair", "Two Pair:            x 2"},
+    {"lblThreeOfAKind", "Three of a Kind: x 3"},
+    {"lblStraight", "Straight:     x 4"},
+    {"lblFlush", "Flush:         x 5"},
+    {"lblFullHouse", "Full House: x 8"},
+    {"lblFourOfAKind", "Four of a Kind: x   25"},
+    {"lblSFlush", "Straight Flush:   x 50"},
+    {"lblRoyalFlush", "Royal Flush:     x 600"},
+}};
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString rgb(const QColor& c) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+const QString kNormalPayStyle =
+    QStringLiteral("QLabel { background: %1; border: none; }").arg(rgb(style::kLabelGreen));
+const QString kHighlightedPayStyle =
+    QStringLiteral("QLabel { background: %1; border: 1px solid black; }")
+        .arg(rgb(style::kHighlightGreen));
+
+void place(QWidget* widget, const TwipsRect& r) {
+    widget->setGeometry(twips::rect(r.left, r.top, r.width, r.height));
+}
+
+} // namespace
+
+void MainWindow::RenderingMessages::showMessage(const std::string& text) {
+    window_.render();
+    inner_.showMessage(text);
+}
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(services), renderingMessages_(*this, services.messages),
+      game_(services.random, renderingMessages_) {
+    setObjectName(QStringLiteral("frmOrvandelPoker"));
+    setWindowTitle(QStringLiteral("Orvandel Poker 2.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/orvandel-poker.png")));
+
+    buildTable();
+    buildMenus();
+    buildToolBar();
+
+    // The window's load steps: the bet is set and the first game starts.
+    game_.Load();
+    render();
+    applyLayout();
+    btnDeal_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildTable() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, style::kTableGreen);
+    client_->setPalette(palette);
+    client_->setFont(style::font(8.25));
+    // The client area of the design is 8085 x 6435 twips; the window cannot become smaller.
+    client_->setMinimumSize(
+        twips::size(kMainMinWidth - kFrameWidthTwips, kMainMinHeight - kFrameHeightTwips));
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+
+    const MainLayout stored = storedMainLayout();
+    const QString labelStyle =
+        QStringLiteral("QLabel { background: %1; }").arg(rgb(style::kLabelGreen));
+
+    auto makeLabel = [this](const char* name, const QString& text, const TwipsRect& r) {
+        auto* label = new QLabel(text, client_);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        place(label, r);
+        return label;
+    };
+    auto makeTextBox = [this, &labelStyle](const char* name, const QString& text,
+                                           const TwipsRect& r) {
+        auto* box = new QLineEdit(text, client_);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setFont(style::font(14.25));
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid black; }")
+                               .arg(rgb(style::kLabelGreen)));
+        place(box, r);
+        return box;
+    };
+    auto makeButton = [this](const QString& name, const QString& caption, const TwipsRect& r) {
+        auto* button = new QPushButton(caption, client_);
+        button->setObjectName(name);
+        button->setAutoDefault(true); // Enter presses the button that has the focus
+        place(button, r);
+        return button;
+    };
+
+    lblBet_ = makeLabel("lblBet", QStringLiteral("Bet:  $"), stored.lblBet);
+    lblBet_->setFont(style::font(14.25));
+    txtBet_ = makeTextBox("txtBet", QStringLiteral("5"), stored.txtBet);
+    lblTotal_ = makeLabel("lblTotal", QStringLiteral("Total: $"), stored.lblTotal);
+    lblTotal_->setFont(style::font(14.25));
+    txtTotal_ = makeTextBox("txtTotal", QStringLiteral("100"), stored.txtTotal);
+
+    lblHands_ = makeLabel("lblHands", QString(), stored.lblHands);
+    lblHands_->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; }")
+                                 .arg(rgb(style::kLabelGreen)));
+    for (int category = 1; category <= 9; ++category) {
+        QLabel* label =
+            makeLabel(kPayLines[category].name, QString::fromLatin1(kPayLines[category].caption),
+                      stored.payLabel[category]);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(style::font(12));
+        label->setStyleSheet(kNormalPayStyle);
+        payLabel_[category] = label;
+    }
+
+    deck1_ = new Deck(services_.messages, client_);
+    deck1_->setObjectName(QStringLiteral("Deck1"));
+    deck1_->move(twips::toPixels(4200), twips::toPixels(480));
+
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        auto* image = new ClickableLabel(client_);
+        image->setObjectName(QStringLiteral("imgCard") + n);
+        image->setScaledContents(true);
+        place(image, stored.imgCard[i]);
+        connect(image, &ClickableLabel::clicked, this,
+                [this, i] { play([&] { game_.CardClick(i + 1); }); });
+        imgCard_[i] = image;
+
+        auto* marker = new ClickableLabel(client_);
+        marker->setObjectName(QStringLiteral("lblCard") + n);
+        marker->setAlignment(Qt::AlignCenter);
+        marker->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; border: 1px solid black; color: black; }"
+                           "QLabel:disabled { color: rgb(96,96,96); }")
+                .arg(rgb(style::kLabelGreen)));
+        place(marker, stored.lblCard[i]);
+        connect(marker, &ClickableLabel::clicked, this,
+                [this, i] { play([&] { game_.CardClick(i + 1); }); });
+        lblCard_[i] = marker;
+
+        btnCard_[i] =
+            makeButton(QStringLiteral("btnCard") + n, QStringLiteral("Hold"), stored.btnCard[i]);
+        connect(btnCard_[i], &QPushButton::clicked, this,
+                [this, i] { play([&] { game_.CardClick(i + 1); }); });
+    }
+
+    btnDecrease_ = makeButton(QStringLiteral("btnDecrease"), QStringLiteral("Decrease Bet"),
+                              stored.btnDecrease);
+    connect(btnDecrease_, &QPushButton::clicked, this,
+            [this] { play([&] { game_.DecreaseBet(); }); });
+    btnIncrease_ = makeButton(QStringLiteral("btnIncrease"), QStringLiteral("Increase Bet"),
+                              stored.btnIncrease);
+    connect(btnIncrease_, &QPushButton::clicked, this,
+            [this] { play([&] { game_.IncreaseBet(); }); });
+    btnDeal_ = makeButton(QStringLiteral("btnDeal"), QStringLiteral("&Deal"), stored.btnDeal);
+    btnDeal_->setDefault(true);
+    connect(btnDeal_, &QPushButton::clicked, this, [this] { play([&] { game_.Deal(); }); });
+
+    setTabOrder(btnDeal_, btnCard_[0]);
+    for (int i = 0; i < 4; ++i)
+        setTabOrder(btnCard_[i], btnCard_[i + 1]);
+    setTabOrder(btnCard_[4], btnIncrease_);
+    setTabOrder(btnIncrease_, btnDecrease_);
+
+    // Beyond the menu's Ctrl+F1 to Ctrl+F5, the number keys toggle the holds too; like the hold
+    // menu items they act only while a hand awaits the draw.
+    for (int i = 0; i < 5; ++i) {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
+        connect(key, &QShortcut::activated, this, [this, i] {
+            if (game_.awaitingDraw())
+                play([&] { game_.CardClick(i + 1); });
+        });
+    }
+}
+
+void MainWindow::buildMenus() {
+    auto action = [this](QMenu* menu, const char* name, const QString& caption,
+                         const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        return a;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("mnuGame"));
+    mnuDeal_ = action(game, "mnuDeal", QStringLiteral("&Deal"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(mnuDeal_, &QAction::triggered, this, [this] { play([&] { game_.Deal(); }); });
+    mnuNewGame_ = action(game, "mnuNewGame", QStringLiteral("&New Game"), QKeySequence(Qt::Key_F2));
+    connect(mnuNewGame_, &QAction::triggered, this, [this] { play([&] { game_.NewGame(); }); });
+    separator(game, "mnuSpacer1");
+    mnuOpenGame_ = action(game, "mnuOpenGame", QStringLiteral("&Open Game..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSaveGame_ = action(game, "mnuSaveGame", QStringLiteral("&Save Game..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_S));
+    separator(game, "mnuSpacer5");
+    mnuTips_ = action(game, "mnuTips", QStringLiteral("&Tips"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuTips_->setCheckable(true);
+    connect(mnuTips_, &QAction::triggered, this, [this] { play([&] { game_.ToggleTips(); }); });
+    separator(game, "mnuSpacer2");
+    mnuStatistics_ =
+        action(game, "mnuStatistics", QStringLiteral("St&atistics..."), QKeySequence(Qt::Key_F4));
+    mnuHighScores_ =
+        action(game, "mnuHighScores", QStringLiteral("&High Scores..."), QKeySequence(Qt::Key_F9));
+    separator(game, "mnuSpacer3");
+    mnuExit_ = action(game, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::Key_F3));
+    connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* hold = menuBar()->addMenu(QStringLiteral("Ho&ld"));
+    hold->setObjectName(QStringLiteral("mnuHold"));
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = "mnuCard" + QByteArray::number(i + 1);
+        mnuCard_[i] = action(hold, name.constData(), QStringLiteral("Card &%1").arg(i + 1),
+                             QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)));
+        mnuCard_[i]->setCheckable(true);
+        connect(mnuCard_[i], &QAction::triggered, this,
+                [this, i] { play([&] { game_.CardClick(i + 1); }); });
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuContents_ =
+        action(help, "mnuContents", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
+    mnuIndex_ = action(help, "mnuIndex", QStringLiteral("&Index"));
+    mnuOrvandel_ = action(help, "mnuOrvandel", QStringLiteral("Orvandel Software on the Web..."));
+    mnuAbout_ = action(help, "mnuAbout", QStringLiteral("&About..."));
+}
+
+void MainWindow::buildToolBar() {
+    toolbar1_ = new QToolBar(client_);
+    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar1_->setMovable(false);
+    toolbar1_->setFloatable(false);
+    toolbar1_->setIconSize(QSize(16, 16));
+    // The tool bar keeps the desktop's own look rather than the table's green.
+    toolbar1_->setFont(QApplication::font());
+    QPalette toolbarPalette = toolbar1_->palette();
+    toolbarPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    toolbar1_->setPalette(toolbarPalette);
+    toolbar1_->setAutoFillBackground(true);
+
+    struct Button {
+        const char* key;
+        const char* toolTip;
+        const char* picture;
+    };
+    constexpr std::array<Button, 6> kButtons{{
+        {"NewGame", "New Game", "newgame"},
+        {"OpenGame", "Open Game", "opengame"},
+        {"SaveGame", "Save Game", "savegame"},
+        {"Statistics", "Statistics", "statistics"},
+        {"HighScores", "High Scores", "highscores"},
+        {"Help", "Help", "help"},
+    }};
+    for (const Button& b : kButtons) {
+        QAction* a = toolbar1_->addAction(
+            QIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(b.picture))),
+            QString::fromLatin1(b.toolTip));
+        a->setData(QString::fromLatin1(b.key));
+        a->setObjectName(QStringLiteral("Toolbar1_") + QString::fromLatin1(b.key));
+        a->setToolTip(QString::fromLatin1(b.toolTip));
+        if (std::string_view(b.key) == "SaveGame") {
+            toolbarSaveGame_ = a;
+            toolbar1_->addSeparator();
+        } else if (std::string_view(b.key) == "HighScores") {
+            toolbar1_->addSeparator();
+        }
+    }
+    connect(toolbar1_, &QToolBar::actionTriggered, this, &MainWindow::onToolbarButtonClick);
+}
+
+void MainWindow::onToolbarButtonClick(QAction* button) {
+    // The key is compared exactly, in this order; separators raise no click.
+    const QString key = button->data().toString();
+    if (key == QLatin1String("NewGame")) {
+        play([&] { game_.NewGame(); });
+    } else if (key == QLatin1String("OpenGame")) {
+        mnuOpenGame_->trigger();
+    } else if (key == QLatin1String("SaveGame")) {
+        // The menu item decides, not the button's own state.
+        if (mnuSaveGame_->isEnabled())
+            mnuSaveGame_->trigger();
+    } else if (key == QLatin1String("Statistics")) {
+        mnuStatistics_->trigger();
+    } else if (key == QLatin1String("HighScores")) {
+        mnuHighScores_->trigger();
+    } else if (key == QLatin1String("Help")) {
+        mnuContents_->trigger();
+    }
+}
+
+template <typename Operation> void MainWindow::play(Operation operation) {
+    operation();
+    render();
+}
+
+void MainWindow::render() {
+    const ControlState& c = game_.controls();
+
+    btnDeal_->setText(qs(c.btnDeal.caption));
+    btnDeal_->setEnabled(c.btnDeal.enabled);
+    mnuDeal_->setText(qs(c.mnuDeal.caption));
+    mnuDeal_->setEnabled(c.mnuDeal.enabled);
+    for (int i = 0; i < 5; ++i) {
+        btnCard_[i]->setText(qs(c.btnCard[i].caption));
+        btnCard_[i]->setToolTip(qs(c.btnCard[i].toolTip));
+        btnCard_[i]->setEnabled(c.btnCard[i].enabled);
+        lblCard_[i]->setText(qs(c.lblCard[i].caption));
+        lblCard_[i]->setEnabled(c.lblCard[i].enabled);
+        mnuCard_[i]->setEnabled(c.mnuCard[i].enabled);
+        mnuCard_[i]->setChecked(c.mnuCard[i].checked);
+        const int picture = c.imgCard[i];
+        if (picture != shownPicture_[i] && picture >= 1) {
+            deck1_->setChangeCard(picture);
+            imgCard_[i]->setPixmap(deck1_->Picture());
+            shownPicture_[i] = picture;
+        }
+    }
+    mnuTips_->setEnabled(c.mnuTips.enabled);
+    mnuTips_->setChecked(c.mnuTips.checked);
+    btnIncrease_->setEnabled(c.btnIncreaseEnabled);
+    btnDecrease_->setEnabled(c.btnDecreaseEnabled);
+    mnuSaveGame_->setEnabled(c.mnuSaveGameEnabled);
+    toolbarSaveGame_->setEnabled(c.toolbarSaveGameEnabled);
+    for (int category = 1; category <= 9; ++category) {
+        const bool highlighted = c.payLabelHighlighted[category];
+        if (highlighted != shownHighlight_[category]) {
+            payLabel_[category]->setStyleSheet(highlighted ? kHighlightedPayStyle
+                                                           : kNormalPayStyle);
+            shownHighlight_[category] = highlighted;
+        }
+    }
+    txtBet_->setText(qs(c.txtBet));
+    txtTotal_->setText(qs(c.txtTotal));
+}
+
+double MainWindow::outerWidthTwips() const {
+    return twips::fromPixels(client_->width()) + kFrameWidthTwips;
+}
+
+double MainWindow::outerHeightTwips() const {
+    return twips::fromPixels(client_->height()) + kFrameHeightTwips;
+}
+
+void MainWindow::applyLayout() {
+    toolbar1_->setGeometry(0, 0, client_->width(), twips::toPixels(360));
+    const MainLayout layout =
+        layoutMainWindow(outerWidthTwips(), outerHeightTwips(), isMinimized());
+    place(lblBet_, layout.lblBet);
+    place(txtBet_, layout.txtBet);
+    place(lblTotal_, layout.lblTotal);
+    place(txtTotal_, layout.txtTotal);
+    place(lblHands_, layout.lblHands);
+    for (int category = 1; category <= 9; ++category)
+        place(payLabel_[category], layout.payLabel[category]);
+    for (int i = 0; i < 5; ++i) {
+        place(imgCard_[i], layout.imgCard[i]);
+        place(lblCard_[i], layout.lblCard[i]);
+        place(btnCard_[i], layout.btnCard[i]);
+    }
+    place(btnDecrease_, layout.btnDecrease);
+    place(btnIncrease_, layout.btnIncrease);
+    place(btnDeal_, layout.btnDeal);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize)
+        applyLayout();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter that no focused button took presses the default button, Deal.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (btnDeal_->isEnabled())
+            btnDeal_->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace orvandel

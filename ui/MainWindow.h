@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Game.h"
+#include "Interfaces.h"
+#include "MainLayout.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolBar;
+
+namespace orvandel {
+
+class ClickableLabel;
+class Deck;
+
+// What the main window is given from outside: where messages go and where the cards come from.
+// Everything passed in must outlive the window.
+struct MainWindowServices {
+    MessageSink& messages;
+    RandomGenerator& random;
+};
+
+// The game table. Widgets only report what the player wants; the game engine decides, and the
+// window then shows the engine's control state. No rule of the game lives here.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const Game& game() const { return game_; }
+
+    // The outer size the layout works with, in twips: the client area (tool bar included, menu
+    // bar excluded) plus the frame, title and menu bar allowance of the design. Reading it this
+    // way keeps the table centred the same with any window manager, and offscreen.
+    double outerWidthTwips() const;
+    double outerHeightTwips() const;
+
+    // The design's allowance for frame, title bar and menu bar around the client area.
+    static constexpr double kFrameWidthTwips = 90;
+    static constexpr double kFrameHeightTwips = 690;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Shows messages with the table brought up to date first, so "Game Over" stands over the
+    // final hand.
+    class RenderingMessages final : public MessageSink {
+    public:
+        RenderingMessages(MainWindow& window, MessageSink& inner)
+            : window_(window), inner_(inner) {}
+        void showMessage(const std::string& text) override;
+
+    private:
+        MainWindow& window_;
+        MessageSink& inner_;
+    };
+
+    void buildTable();
+    void buildMenus();
+    void buildToolBar();
+    void applyLayout();
+    void render();
+    // Runs one engine operation and shows its result.
+    template <typename Operation> void play(Operation operation);
+    void onToolbarButtonClick(QAction* button);
+
+    MainWindowServices services_;
+    RenderingMessages renderingMessages_;
+    Game game_;
+
+    QWidget* client_ = nullptr;
+    QToolBar* toolbar1_ = nullptr;
+    Deck* deck1_ = nullptr;
+    QLabel *lblBet_ = nullptr, *lblTotal_ = nullptr, *lblHands_ = nullptr;
+    QLineEdit *txtBet_ = nullptr, *txtTotal_ = nullptr;
+    std::array<QLabel*, 10> payLabel_{}; // by hand category; element 0 unused
+    std::array<ClickableLabel*, 5> imgCard_{}, lblCard_{};
+    std::array<QPushButton*, 5> btnCard_{};
+    QPushButton *btnDecrease_ = nullptr, *btnIncrease_ = nullptr, *btnDeal_ = nullptr;
+
+    QAction *mnuDeal_ = nullptr, *mnuNewGame_ = nullptr, *mnuOpenGame_ = nullptr,
+            *mnuSaveGame_ = nullptr, *mnuTips_ = nullptr, *mnuStatistics_ = nullptr,
+            *mnuHighScores_ = nullptr, *mnuExit_ = nullptr, *mnuContents_ = nullptr,
+            *mnuIndex_ = nullptr, *mnuOrvandel_ = nullptr, *mnuAbout_ = nullptr;
+    std::array<QAction*, 5> mnuCard_{};
+    QAction* toolbarSaveGame_ = nullptr;
+
+    std::array<int, 5> shownPicture_{};
+    std::array<bool, 10> shownHighlight_{};
+};
+
+} // namespace orvandel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Interfaces.h"
+
+class QWidget;
+
+namespace orvandel {
+
+inline constexpr const char* kProgramTitle = "Orvandel Poker";
+
+// Messages as modal message boxes with only an OK button, titled with the program's title.
+class QtMessageBox final : public MessageSink {
+public:
+    explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void showMessage(const std::string& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace orvandel
