@@ -165,6 +165,73 @@ void Game::draw() {
     setSaveGameEnabled(true);
 }
 
+SavedGameRecord Game::SaveRecord() const {
+    SavedGameRecord r;
+    r.Bet = state_.Bet;
+    r.Total = state_.Total;
+    r.Stats = state_.Stats.counters();
+    for (int card = 1; card <= kDeckSize; ++card)
+        r.CardDealt[card - 1] = state_.CardDealt[card];
+    r.CardsLeft = state_.CardsLeft;
+    r.Card = state_.Card;
+    r.WinningHand = state_.WinningHand;
+    r.TipsOn = controls_.mnuTips.checked ? 1 : 0;
+    r.DealTag = controls_.btnDeal.tag;
+    for (int i = 0; i < kHandSize; ++i)
+        r.HoldTag[i] = controls_.btnCard[i].tag;
+    return r;
+}
+
+void Game::OpenRecord(const SavedGameRecord& r) {
+    state_.Bet = r.Bet;
+    state_.Total = r.Total;
+    state_.Stats.counters() = r.Stats;
+    for (int card = 1; card <= kDeckSize; ++card)
+        state_.CardDealt[card] = r.CardDealt[card - 1];
+    state_.CardsLeft = r.CardsLeft;
+    state_.Card = r.Card;
+    state_.WinningHand = r.WinningHand;
+    controls_.mnuTips.checked = r.TipsOn == 1;
+    controls_.btnDeal.tag = r.DealTag;
+    for (int i = 0; i < kHandSize; ++i)
+        controls_.btnCard[i].tag = r.HoldTag[i];
+
+    SetBet();
+    SetTotal();
+    SetBtnIncreaseAndBtnDecrease();
+    for (int position = 1; position <= kHandSize; ++position)
+        showCard(position, state_.Card[position - 1]);
+    ResetWinningHandLabels();
+    const bool dealt = awaitingDraw();
+    if ((dealt && controls_.mnuTips.checked) || controls_.btnDeal.tag.empty())
+        HighlightWinningHandLabel();
+    controls_.btnDeal.enabled = true;
+    controls_.mnuDeal.enabled = true;
+    lstHand1_.clear();
+    lstFlush1_.clear();
+    lstHand2_.clear();
+    lstFlush_.clear();
+    state_.WinningHand = NoWin;
+    state_.StraightFound = 0;
+    for (int position = 1; position <= kHandSize; ++position) {
+        setHeld(position, controls_.btnCard[position - 1].tag != "0");
+        controls_.lblCard[position - 1].enabled = true;
+    }
+    if (dealt)
+        EnableBtnCardsAndMnuCards();
+    else
+        DisableBtnCardsAndMnuCards();
+    // A restored hand looks as the first deal left it, so its stake cannot change before the
+    // draw and the Deal button says what it will do.
+    setDealCaptions(dealt ? "Draw" : "Deal");
+    controls_.mnuTips.enabled = !dealt;
+    if (dealt) {
+        controls_.btnIncreaseEnabled = false;
+        controls_.btnDecreaseEnabled = false;
+    }
+    setSaveGameEnabled(true);
+}
+
 void Game::CardClick(int position) {
     assert(position >= 1 && position <= kHandSize);
     if (controls_.btnDeal.tag != kDealtTag)

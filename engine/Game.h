@@ -5,6 +5,7 @@
 #include "GameStats.h"
 #include "HandEvaluator.h"
 #include "Interfaces.h"
+#include "SavedGameRecord.h"
 #include "SortedTextList.h"
 
 #include <array>
@@ -76,6 +77,13 @@ public:
     void IsItAWinner();
     void FirstDealHand();
     void Pay();
+
+    // The game as a saved game records it. Saving changes nothing.
+    SavedGameRecord SaveRecord() const;
+    // Continues a saved game. The record must have passed the saved-game checks (a readable deck,
+    // tags the program writes). A restored hand shows the captions, tool tips and enabled states
+    // that the first deal and the hold toggle give it.
+    void OpenRecord(const SavedGameRecord& record);
 
     bool awaitingDraw() const { return controls_.btnDeal.tag == kDealtTag; }
 

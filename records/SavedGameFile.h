@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Cards.h"
-#include "GameStats.h"
+#include "SavedGameRecord.h"
 
 #include <array>
 #include <cstddef>
@@ -18,24 +17,6 @@ namespace orvandel {
 inline constexpr std::size_t kSavedGameRecordSize = 640;
 // Offset of the first string; everything before it has a fixed layout.
 inline constexpr std::size_t kSavedGameStringsOffset = 348;
-
-// The fields of the record as they lie in the file, in file order. Strings are held as UTF-8.
-struct SavedGameRecord {
-    std::int32_t Bet = 0;
-    std::int32_t Total = 0;
-    // The statistics counters in stored order: rows vary fastest (see GameStats).
-    std::array<std::int16_t, GameStats::kRows * GameStats::kGames> Stats{};
-    // The dealt flag of card number n is CardDealt[n - 1].
-    std::array<std::int16_t, kDeckSize> CardDealt{};
-    std::int16_t CardsLeft = 0;
-    std::array<std::int16_t, kHandSize> Card{}; // Card1 to Card5
-    std::int16_t WinningHand = 0;
-    std::int16_t TipsOn = 0;
-    std::string DealTag;                        // "" ready to deal, "dealt" awaiting the draw
-    std::array<std::string, kHandSize> HoldTag; // "0" discard, "1" hold
-
-    bool operator==(const SavedGameRecord&) const = default;
-};
 
 // The 640 bytes of the record, filler zeroed. The record is written as it is, without checks;
 // throws std::length_error when the six strings do not fit into the record.

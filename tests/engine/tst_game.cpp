@@ -452,6 +452,97 @@ private slots:
         QCOMPARE(t.s().Total, std::numeric_limits<std::int32_t>::min());
     }
 
+    // Save between deal and draw, continue in a fresh game, draw: the same deck, the same holds,
+    // the same statistics, and a hand that looks as the first deal left it.
+    void savedHandPlaysOnInAFreshGame() {
+        Table first;
+        first.game.IncreaseBet();
+        first.dealStacked({2, 17, 33, 48, 9});
+        first.game.CardClick(2);
+        first.game.CardClick(5);
+        const SavedGameRecord saved = first.game.SaveRecord();
+        QCOMPARE(saved.DealTag, std::string("dealt"));
+        QCOMPARE(saved.HoldTag, (std::array<std::string, 5>{"0", "1", "0", "0", "1"}));
+        QCOMPARE(saved.Bet, 10);
+        QCOMPARE(saved.Total, 990);
+        QCOMPARE(saved.TipsOn, 1);
+
+        Table second;
+        second.game.IncreaseBet();
+        second.game.IncreaseBet();
+        second.game.OpenRecord(saved);
+        const ControlState& c = second.c();
+        QCOMPARE(c.imgCard, (std::array<int, 5>{2, 17, 33, 48, 9}));
+        QCOMPARE(c.txtBet, std::string("10"));
+        QCOMPARE(c.txtTotal, std::string("990"));
+        QCOMPARE(c.btnDeal.caption, std::string("Draw"));
+        QCOMPARE(c.mnuDeal.caption, std::string("Draw"));
+        QVERIFY(!c.btnIncreaseEnabled && !c.btnDecreaseEnabled); // the stake stays as dealt
+        QVERIFY(!c.mnuTips.enabled);
+        QVERIFY(c.mnuSaveGameEnabled);
+        for (int i = 0; i < 5; ++i) {
+            const bool held = i == 1 || i == 4;
+            QCOMPARE(c.lblCard[i].caption, std::string(held ? "Held" : ""));
+            QCOMPARE(c.btnCard[i].caption, std::string(held ? "Held" : "Hold"));
+            QCOMPARE(c.btnCard[i].toolTip,
+                     std::string(held ? "Discard this card" : "Hold this card"));
+            QCOMPARE(c.mnuCard[i].checked, held);
+            QVERIFY(c.btnCard[i].enabled && c.mnuCard[i].enabled);
+        }
+        QCOMPARE(int(second.s().WinningHand), 0);
+        QVERIFY(second.game.lstHand1().empty() && second.game.lstFlush().empty());
+
+        // Both games draw the same replacements from the same remaining deck.
+        first.deck.stack({20, 30, 40});
+        second.deck.stack({20, 30, 40});
+        first.game.Deal();
+        second.game.Deal();
+        QCOMPARE(second.hand(), first.hand());
+        QCOMPARE(second.s().Total, first.s().Total);
+        QCOMPARE(second.s().CardsLeft, first.s().CardsLeft);
+        QCOMPARE(second.s().CardDealt, first.s().CardDealt);
+        QVERIFY(second.s().Stats == first.s().Stats);
+        QCOMPARE(second.game.SaveRecord(), first.game.SaveRecord());
+    }
+
+    void openedReadyHandShowsItsLastResult_data() {
+        QTest::addColumn<QString>("dealTag");
+        QTest::addColumn<int>("tipsOn");
+        QTest::addColumn<bool>("highlighted");
+        QTest::newRow("ready to deal") << "" << 0 << true;
+        QTest::newRow("awaiting draw, tips on") << "dealt" << 1 << true;
+        QTest::newRow("awaiting draw, tips off") << "dealt" << 0 << false;
+    }
+    void openedReadyHandShowsItsLastResult() {
+        QFETCH(QString, dealTag);
+        QFETCH(int, tipsOn);
+        QFETCH(bool, highlighted);
+        Table t;
+        SavedGameRecord r = t.game.SaveRecord();
+        r.Bet = 100;
+        r.Total = 0; // saved at game over
+        r.Card = {1, 14, 27, 40, 2};
+        for (int card : r.Card)
+            r.CardDealt[card - 1] = 1;
+        r.CardsLeft = 47;
+        r.WinningHand = 7;
+        r.TipsOn = static_cast<std::int16_t>(tipsOn);
+        r.DealTag = dealTag.toStdString();
+        t.game.OpenRecord(r);
+        QCOMPARE(t.c().payLabelHighlighted[7], highlighted);
+        QCOMPARE(highlightedCount(t.c()), highlighted ? 1 : 0);
+        QCOMPARE(int(t.s().WinningHand), 0);
+        QVERIFY(t.c().btnDeal.enabled && t.c().mnuDeal.enabled);
+        QCOMPARE(t.c().mnuTips.checked, tipsOn == 1);
+        const bool dealt = !dealTag.isEmpty();
+        QCOMPARE(t.c().btnDeal.caption, std::string(dealt ? "Draw" : "Deal"));
+        QCOMPARE(t.c().mnuTips.enabled, !dealt);
+        QCOMPARE(t.c().btnDecreaseEnabled, !dealt);
+        QVERIFY(!t.c().btnIncreaseEnabled);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(t.c().btnCard[i].enabled, dealt);
+    }
+
     // Every card is equally likely in every position of a first deal (chi-square, 51 degrees of
     // freedom, 99 % critical value 76.15).
     void dealIsFair() {
