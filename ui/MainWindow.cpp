@@ -2,11 +2,14 @@
 
 #include "ClickableLabel.h"
 #include "Deck.h"
+#include "GameFileDialogs.h"
+#include "SavedGameStore.h"
 #include "Style.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,8 +233,10 @@ void MainWindow::buildMenus() {
     separator(game, "mnuSpacer1");
     mnuOpenGame_ = action(game, "mnuOpenGame", QStringLiteral("&Open Game..."),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(mnuOpenGame_, &QAction::triggered, this, &MainWindow::OpenGame);
     mnuSaveGame_ = action(game, "mnuSaveGame", QStringLiteral("&Save Game..."),
                           QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(mnuSaveGame_, &QAction::triggered, this, &MainWindow::SaveGame);
     separator(game, "mnuSpacer5");
     mnuTips_ = action(game, "mnuTips", QStringLiteral("&Tips"), QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuTips_->setCheckable(true);
@@ -326,6 +331,34 @@ void MainWindow::onToolbarButtonClick(QAction* button) {
     } else if (key == QLatin1String("Help")) {
         mnuContents_->trigger();
     }
+}
+
+void MainWindow::SaveGame() {
+    const std::optional<QString> path = services_.fileDialogs.saveGamePath(this);
+    if (!path)
+        return;
+    const QString problem = writeSavedGame(*path, game_.SaveRecord());
+    if (!problem.isEmpty()) {
+        services_.messages.showMessage(QStringLiteral("The game was not saved to \"%1\".\n\n%2")
+                                           .arg(QDir::toNativeSeparators(*path), problem)
+                                           .toStdString());
+    }
+}
+
+void MainWindow::OpenGame() {
+    const std::optional<QString> path = services_.fileDialogs.openGamePath(this);
+    if (!path)
+        return;
+    const SavedGameDecodeResult result = readSavedGame(*path);
+    if (!result.record) {
+        services_.messages.showMessage(
+            QStringLiteral("\"%1\" could not be opened as a saved game.\n\n%2\n\nThe game in "
+                           "play goes on unchanged.")
+                .arg(QDir::toNativeSeparators(*path), QString::fromStdString(result.error))
+                .toStdString());
+        return;
+    }
+    play([&] { game_.OpenRecord(*result.record); });
 }
 
 template <typename Operation> void MainWindow::play(Operation operation) {

@@ -18,11 +18,14 @@ namespace orvandel {
 class ClickableLabel;
 class Deck;
 
-// What the main window is given from outside: where messages go and where the cards come from.
-// Everything passed in must outlive the window.
+class GameFileDialogs;
+
+// What the main window is given from outside: where messages go, where the cards come from, the
+// file dialogs of saved games. Everything passed in must outlive the window.
 struct MainWindowServices {
     MessageSink& messages;
     RandomGenerator& random;
+    GameFileDialogs& fileDialogs;
 };
 
 // The game table. Widgets only report what the player wants; the game engine decides, and the
@@ -35,6 +38,12 @@ public:
     ~MainWindow() override;
 
     const Game& game() const { return game_; }
+
+    // Writes the game to a file the player chooses; a failure is told, a cancel is not.
+    void SaveGame();
+    // Continues a game from a file the player chooses. A file that is not a saved game this
+    // program can continue is refused with the reason, and the game in play stays as it was.
+    void OpenGame();
 
     // The outer size the layout works with, in twips: the client area (tool bar included, menu
     // bar excluded) plus the frame, title and menu bar allowance of the design. Reading it this

@@ -1,3 +1,4 @@
+#include "GameFileDialogs.h"
 #include "MainWindow.h"
 #include "QtMessageBox.h"
 #include "Style.h"
@@ -5,6 +6,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -15,7 +17,9 @@ int main(int argc, char* argv[]) {
 
     orvandel::SystemRandom random;
     orvandel::QtMessageBox messages;
-    orvandel::MainWindow window({messages, random});
+    orvandel::QtGameFileDialogs fileDialogs(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    orvandel::MainWindow window({messages, random, fileDialogs});
     messages.setParent(&window);
 
     // Centred on the screen.

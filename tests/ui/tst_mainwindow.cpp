@@ -1,8 +1,4 @@
-#include "ClickableLabel.h"
-#include "Deck.h"
-#include "EngineFakes.h"
-#include "MainWindow.h"
-#include "Twips.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,45 +14,6 @@ using namespace orvandel;
 using namespace orvandel::test;
 
 namespace {
-
-struct Fixture {
-    StackedDeck deck;
-    RecordingMessages messages;
-    MainWindow window{{messages, deck}};
-    Fixture() {
-        deck.watch(window.game());
-        window.show();
-        window.resize(window.minimumSizeHint());
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-    template <typename T> T* find(const char* name) {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QPushButton* button(const char* name) { return find<QPushButton>(name); }
-    QAction* action(const char* name) { return find<QAction>(name); }
-    QLabel* label(const char* name) { return find<QLabel>(name); }
-    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(&window, static_cast<Qt::Key>(key), modifiers);
-    }
-    void clickToolButton(const char* key) {
-        auto* bar = find<QToolBar>("Toolbar1");
-        for (QAction* a : bar->actions())
-            if (a->data().toString() == QLatin1String(key))
-                QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
-    }
-    // The card shown in an image, as the card-pictures control would give it.
-    QImage shown(int position) {
-        return find<QLabel>(qPrintable(QStringLiteral("imgCard%1").arg(position)))
-            ->pixmap()
-            .toImage();
-    }
-    QImage face(int card) { return find<Deck>("Deck1")->face(card).toImage(); }
-};
 
 // The first five undealt cards, in card order, that make no winning hand.
 std::array<int, 5> firstLosingHand(const GameState& state) {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ClickableLabel.h"
+#include "Deck.h"
+#include "EngineFakes.h"
+#include "GameFileDialogs.h"
+#include "MainWindow.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QtTest>
+#include <deque>
+
+namespace orvandel::test {
+
+// File dialogs that answer with the paths they are given (an empty path, or none left: the player
+// cancels) and count how often they were shown.
+class FakeFileDialogs final : public GameFileDialogs {
+public:
+    std::optional<QString> openGamePath(QWidget*) override { return next(opened); }
+    std::optional<QString> saveGamePath(QWidget*) override { return next(saved); }
+    std::deque<QString> answers;
+    int opened = 0;
+    int saved = 0;
+
+private:
+    std::optional<QString> next(int& count) {
+        ++count;
+        if (answers.empty())
+            return std::nullopt;
+        const QString answer = answers.front();
+        answers.pop_front();
+        if (answer.isEmpty())
+            return std::nullopt;
+        return answer;
+    }
+};
+
+// The real main window on fakes, shown at its design size and active.
+struct Fixture {
+    StackedDeck deck;
+    RecordingMessages messages;
+    FakeFileDialogs files;
+    MainWindow window{{messages, deck, files}};
+    Fixture() {
+        deck.watch(window.game());
+        window.show();
+        window.resize(window.minimumSizeHint());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    template <typename T> T* find(const char* name) {
+        T* w = window.findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QPushButton* button(const char* name) { return find<QPushButton>(name); }
+    QAction* action(const char* name) { return find<QAction>(name); }
+    QLabel* label(const char* name) { return find<QLabel>(name); }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&window, static_cast<Qt::Key>(key), modifiers);
+    }
+    void clickToolButton(const char* key) {
+        auto* bar = find<QToolBar>("Toolbar1");
+        for (QAction* a : bar->actions())
+            if (a->data().toString() == QLatin1String(key))
+                QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
+    }
+    // The card shown in an image, as the card-pictures control would give it.
+    QImage shown(int position) {
+        return find<QLabel>(qPrintable(QStringLiteral("imgCard%1").arg(position)))
+            ->pixmap()
+            .toImage();
+    }
+    QImage face(int card) { return find<Deck>("Deck1")->face(card).toImage(); }
+};
+
+} // namespace orvandel::test

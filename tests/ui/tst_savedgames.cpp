@@ -1,0 +1,200 @@
+#include "MainWindowFixture.h"
+#include "SavedGameFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace orvandel;
+using namespace orvandel::test;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Deals a known hand and holds cards 2 and 5.
+void dealAndHold(Fixture& f) {
+    f.deck.stack({2, 17, 33, 48, 9});
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_2);
+    f.key(Qt::Key_5);
+}
+
+} // namespace
+
+class SavedGamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Save between deal and draw, open in a fresh window, draw: the same deck, the same holds,
+    // the same statistics.
+    void roundTripThroughTheWindow() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hand.opg"));
+        Fixture first;
+        dealAndHold(first);
+        first.files.answers.push_back(path);
+        first.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(first.files.saved, 1);
+        QVERIFY(first.messages.shown.empty());
+        const QByteArray bytes = readAll(path);
+        QCOMPARE(bytes.size(), 640);
+        QCOMPARE(bytes.mid(348, 7), QByteArray("\x05\x00"
+                                               "dealt",
+                                               7));
+
+        Fixture second;
+        second.files.answers.push_back(path);
+        second.clickToolButton("OpenGame");
+        QCOMPARE(second.files.opened, 1);
+        QVERIFY(second.messages.shown.empty());
+        QCOMPARE(second.button("btnDeal")->text(), QStringLiteral("Draw"));
+        QCOMPARE(second.text("txtTotal"), QStringLiteral("995"));
+        QCOMPARE(second.label("lblCard2")->text(), QStringLiteral("Held"));
+        QCOMPARE(second.label("lblCard5")->text(), QStringLiteral("Held"));
+        QVERIFY(second.action("mnuCard2")->isChecked() && second.action("mnuCard5")->isChecked());
+        QVERIFY(second.button("btnCard1")->isEnabled());
+        QVERIFY(!second.button("btnIncrease")->isEnabled());
+        QCOMPARE(second.shown(1), second.face(2));
+
+        first.deck.stack({20, 30, 40});
+        second.deck.stack({20, 30, 40});
+        first.key(Qt::Key_Return);
+        second.key(Qt::Key_Return);
+        QCOMPARE(second.window.game().SaveRecord(), first.window.game().SaveRecord());
+        for (int p = 1; p <= 5; ++p)
+            QCOMPARE(second.shown(p), first.shown(p));
+    }
+
+    void cancelChangesNothing() {
+        Fixture f;
+        dealAndHold(f);
+        const SavedGameRecord before = f.window.game().SaveRecord();
+        f.key(Qt::Key_O, Qt::ControlModifier);
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.files.opened, 1);
+        QCOMPARE(f.files.saved, 1);
+        QVERIFY(f.messages.shown.empty());
+        QCOMPARE(f.window.game().SaveRecord(), before);
+    }
+
+    void saveIsOnlyReachableWhileEnabled() {
+        Fixture f;
+        f.clickToolButton("SaveGame");
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.files.saved, 0);
+    }
+
+    // A file that is not a game we can continue is refused with its reason, and the game in play
+    // stays exactly as it was.
+    void damagedFilesAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        SavedGameRecord good;
+        good.Bet = 5;
+        good.Total = 1000;
+        good.Card = {1, 2, 3, 4, 5};
+        for (int card : good.Card)
+            good.CardDealt[card - 1] = 1;
+        good.CardsLeft = 47;
+        good.HoldTag = {"0", "0", "0", "0", "0"};
+        const auto encode = [](const SavedGameRecord& r) {
+            const auto bytes = encodeSavedGame(r);
+            return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                              static_cast<qsizetype>(bytes.size()));
+        };
+        QTest::newRow("empty file") << QByteArray() << "short";
+        QTest::newRow("cut short") << encode(good).left(300) << "short";
+        SavedGameRecord card = good;
+        card.Card[2] = 53;
+        QTest::newRow("card 53") << encode(card) << "card";
+        SavedGameRecord deck = good;
+        deck.CardsLeft = 40;
+        QTest::newRow("count disagrees with the deck") << encode(deck) << "";
+        SavedGameRecord bet = good;
+        bet.Bet = 1000;
+        QTest::newRow("bet 1000") << encode(bet) << "bet";
+        QByteArray runaway = encode(good);
+        runaway[348] = char(0xff);
+        runaway[349] = char(0x7f);
+        QTest::newRow("string count past the record") << runaway << "";
+    }
+    void damagedFilesAreRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("damaged.opg"));
+        writeAll(path, bytes);
+        Fixture f;
+        dealAndHold(f);
+        const SavedGameRecord before = f.window.game().SaveRecord();
+        f.files.answers.push_back(path);
+        f.key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        const QString message = QString::fromStdString(f.messages.shown.front());
+        QVERIFY2(message.contains(QLatin1String("could not be opened")), qPrintable(message));
+        QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
+        QCOMPARE(f.window.game().SaveRecord(), before);
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
+        QCOMPARE(f.label("lblCard2")->text(), QStringLiteral("Held"));
+        QCOMPARE(f.shown(1), f.face(2));
+    }
+
+    void missingFolderIsTold() {
+        QTemporaryDir dir;
+        Fixture f;
+        dealAndHold(f);
+        f.files.answers.push_back(dir.filePath(QStringLiteral("no/such/folder/hand.opg")));
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(QString::fromStdString(f.messages.shown.front())
+                    .startsWith(QLatin1String("The game was not saved")));
+    }
+
+    // The disk fills up halfway through a save over an earlier game: the earlier file stays whole
+    // and the player is told.
+    void failedSaveKeepsTheEarlierFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hand.opg"));
+        Fixture f;
+        dealAndHold(f);
+        f.files.answers.push_back(path);
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        const QByteArray earlier = readAll(path);
+        QCOMPARE(earlier.size(), 640);
+
+        f.key(Qt::Key_F2);
+        f.deck.stack({40, 41, 42, 43, 44});
+        f.key(Qt::Key_Return);
+        f.files.answers.push_back(path);
+        // Files may grow to 100 bytes from here on; a larger write fails as on a full device.
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(QString::fromStdString(f.messages.shown.front())
+                    .startsWith(QLatin1String("The game was not saved")));
+        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("hand.opg")});
+    }
+};
+
+QTEST_MAIN(SavedGamesTest)
+#include "tst_savedgames.moc"
