@@ -1,0 +1,140 @@
+#include "HighScoreStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace orvandel {
+
+namespace {
+
+// Overwrites the bytes of one record, lengthening a short file as far as needed. A gap left
+// before the record reads as records of score 0, as a missing record does.
+void patchRecord(QByteArray& bytes, int place, const HighScoreRecord& record) {
+    const auto offset = static_cast<qsizetype>(highScoreRecordOffset(place));
+    const auto encoded = encodeHighScoreRecord(record);
+    if (bytes.size() < offset + static_cast<qsizetype>(encoded.size()))
+        bytes.resize(offset + static_cast<qsizetype>(encoded.size()), '\0');
+    std::copy(encoded.begin(), encoded.end(), bytes.begin() + offset);
+}
+
+HighScoreTable decode(const QByteArray& bytes) {
+    return decodeHighScoreTable(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())));
+}
+
+QByteArray encode(const HighScoreTable& table) {
+    const std::vector<std::uint8_t> bytes = encodeHighScoreTable(table);
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+} // namespace
+
+bool HighScoreStore::isWritableOnDisk(const QString& path) {
+    return QFileInfo(path).isWritable();
+}
+
+HighScoreStore::HighScoreStore(const QString& programFolder, const QString& dataFolder,
+                               MessageSink& messages, WritableCheck isWritable)
+    : messages_(messages), table_(decode(encode(defaultHighScoreTable()))) {
+    const QString inProgramFolder = QDir(programFolder).filePath(QLatin1String(kFileName));
+    const bool useProgramFolder =
+        isWritable(programFolder) ||
+        (QFileInfo::exists(inProgramFolder) && isWritable(inProgramFolder));
+    path_ =
+        useProgramFolder ? inProgramFolder : QDir(dataFolder).filePath(QLatin1String(kFileName));
+}
+
+void HighScoreStore::prepare() {
+    if (failed_) {
+        table_ = prepareHighScoreTable(table_).table;
+        return;
+    }
+    std::optional<QByteArray> bytes = readBytes();
+    if (!bytes)
+        return; // reported; the table in memory is the default table
+    const PreparedHighScores prepared = prepareHighScoreTable(decode(*bytes));
+    for (int place = 1; place <= kHighScorePlaces; ++place) {
+        if (prepared.changed[static_cast<std::size_t>(place - 1)])
+            patchRecord(*bytes, place, prepared.table[static_cast<std::size_t>(place - 1)]);
+    }
+    table_ = decode(*bytes);
+    if (prepared.anyChanged())
+        writeBytes(*bytes);
+}
+
+HighScoreTable HighScoreStore::read() {
+    if (!failed_) {
+        if (const std::optional<QByteArray> bytes = readBytes())
+            table_ = decode(*bytes);
+    }
+    return table_;
+}
+
+bool HighScoreStore::writeTable(const HighScoreTable& table) {
+    const QByteArray bytes = encode(table);
+    table_ = decode(bytes); // names as the file keeps them: cut to 25 characters and padded
+    return !failed_ && writeBytes(bytes);
+}
+
+bool HighScoreStore::writeRecord(int place, const HighScoreRecord& record) {
+    if (failed_) {
+        QByteArray bytes = encode(table_);
+        patchRecord(bytes, place, record);
+        table_ = decode(bytes);
+        return false;
+    }
+    std::optional<QByteArray> bytes = readBytes();
+    if (!bytes)
+        return writeRecord(place, record); // now failed: the table in memory takes the record
+    patchRecord(*bytes, place, record);
+    table_ = decode(*bytes);
+    return writeBytes(*bytes);
+}
+
+std::optional<QByteArray> HighScoreStore::readBytes() {
+    QFile file(path_);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("The high-score table could not be read from %1: %2.")
+                 .arg(QDir::toNativeSeparators(path_), file.errorString()));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fail(QStringLiteral("The high-score table could not be read from %1: %2.")
+                 .arg(QDir::toNativeSeparators(path_), file.errorString()));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool HighScoreStore::writeBytes(const QByteArray& bytes) {
+    const QString saveFailed = QStringLiteral("The high-score table could not be saved to %1: %2.");
+    const QString where = QDir::toNativeSeparators(path_);
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        fail(saveFailed.arg(where, QStringLiteral("its folder could not be created")));
+        return false;
+    }
+    QSaveFile file(path_);
+    // Where only the file, not its folder, may be written, it is written in place.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fail(saveFailed.arg(where, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void HighScoreStore::fail(const QString& message) {
+    if (failed_)
+        return;
+    failed_ = true;
+    messages_.showMessage(
+        (message + QStringLiteral(" The game goes on without it.")).toStdString());
+}
+
+} // namespace orvandel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "HighScoreFile.h"
+#include "Interfaces.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace orvandel {
+
+// The high-score table on disk, "HighScore.txt".
+//
+// The file lives in the program's folder when that folder can be written, or when the file is
+// already there and can be written; otherwise in the user's data folder, which is created when
+// first written. The choice is made once, at construction.
+//
+// A file that cannot be read or written is reported once, through the message sink, and from
+// then on the store keeps the table in memory only: the game goes on with the table it had, and
+// a score entered afterwards stays for the rest of the run. Nothing throws.
+//
+// Whole-file writes replace the file in one step, so a failed write leaves the old file whole.
+class HighScoreStore {
+public:
+    static constexpr const char* kFileName = "HighScore.txt";
+
+    // Tells whether a folder or file may be written. The default asks the file system; tests pass
+    // their own, because permissions do not hold back a process run as root.
+    using WritableCheck = std::function<bool(const QString& path)>;
+    static bool isWritableOnDisk(const QString& path);
+
+    // The message sink must outlive the store.
+    HighScoreStore(const QString& programFolder, const QString& dataFolder, MessageSink& messages,
+                   WritableCheck isWritable = isWritableOnDisk);
+
+    // The file the store reads and writes.
+    const QString& filePath() const { return path_; }
+
+    // Start-up: every record below 1000, and every record a short or missing file lacks, becomes
+    // the default record; only those records are rewritten, so a missing file becomes a full
+    // table of defaults.
+    void prepare();
+
+    // The ten records as the file holds them (a missing file reads as ten empty records of score
+    // 0, as the format says).
+    HighScoreTable read();
+
+    // Writes the whole table, or one record (place 1 to 10) leaving the others' bytes alone.
+    // Return whether the file took it; either way the table in memory follows.
+    bool writeTable(const HighScoreTable& table);
+    bool writeRecord(int place, const HighScoreRecord& record);
+
+private:
+    // The file's bytes (empty when it does not exist), or nothing when it cannot be read.
+    std::optional<QByteArray> readBytes();
+    bool writeBytes(const QByteArray& bytes);
+    void fail(const QString& message);
+
+    QString path_;
+    MessageSink& messages_;
+    // The table as the file holds it, or would hold it if the writes had succeeded.
+    HighScoreTable table_;
+    bool failed_ = false;
+};
+
+} // namespace orvandel

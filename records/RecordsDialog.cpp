@@ -1,0 +1,116 @@
+#include "RecordsDialog.h"
+
+#include "Style.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace orvandel {
+
+namespace {
+
+// The client area asks for its size at design, so the dialog opens at that size.
+class ClientArea final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return hint; }
+    QSize hint;
+};
+
+} // namespace
+
+RecordsDialog::RecordsDialog(const WindowServices& services, const QString& helpTopic,
+                             QWidget* owner)
+    : QDialog(owner), services_(services), helpTopic_(helpTopic) {
+    setModal(true);
+    setWindowIcon(QIcon(QStringLiteral(":/icon/orvandel-poker.png")));
+
+    menuBar_ = new QMenuBar(this);
+    fileMenu_ = menuBar_->addMenu(QStringLiteral("&File"));
+    fileMenu_->setObjectName(QStringLiteral("mnuFile"));
+
+    client_ = new ClientArea(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, style::kTableGreen);
+    client_->setPalette(palette);
+    client_->setFont(style::font(8.25));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_);
+}
+
+QAction* RecordsDialog::addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                                    const QKeySequence& key) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    return action;
+}
+
+void RecordsDialog::buildHelpMenu() {
+    QAction* exit =
+        addMenuItem(fileMenu_, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::Key_F3));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* contents =
+        addMenuItem(help, "mnuContents", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
+    connect(contents, &QAction::triggered, this,
+            [this] { services_.help.help(HelpCommand::DisplayTopic, helpTopic_); });
+    QAction* index = addMenuItem(help, "mnuIndex", QStringLiteral("&Index"));
+    connect(index, &QAction::triggered, this,
+            [this] { services_.help.help(HelpCommand::DisplayIndex, QString()); });
+    QAction* web = addMenuItem(help, "mnuOrvandel", QStringLiteral("Orvandel Software on the Web"));
+    connect(web, &QAction::triggered, this, [this] { services_.web.HyperJump(kMakerWebAddress); });
+    QAction* about = addMenuItem(help, "mnuAbout", QStringLiteral("&About..."));
+    connect(about, &QAction::triggered, this, [this] { services_.about.showAbout(this); });
+}
+
+void RecordsDialog::finishWindow(double clientWidth, double clientHeight, double minOuterWidth,
+                                 double minOuterHeight) {
+    buildHelpMenu();
+
+    const QSize minimum =
+        twips::size(minOuterWidth - kFrameWidthTwips, minOuterHeight - kFrameHeightTwips);
+    static_cast<ClientArea*>(client_)->hint =
+        twips::size(clientWidth, clientHeight).expandedTo(minimum);
+    client_->setMinimumSize(minimum);
+    client_->installEventFilter(this);
+    finished_ = true;
+
+    resize(layout()->totalSizeHint());
+    layout()->activate(); // sizes the client area now, before the window is first shown
+    layoutControls();
+
+    if (QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+double RecordsDialog::outerWidthTwips() const {
+    return twips::fromPixels(client_->width()) + kFrameWidthTwips;
+}
+
+double RecordsDialog::outerHeightTwips() const {
+    return twips::fromPixels(client_->height()) + kFrameHeightTwips;
+}
+
+bool RecordsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (finished_ && watched == client_ && event->type() == QEvent::Resize)
+        layoutControls();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace orvandel

@@ -1,0 +1,260 @@
+#include "HighScoreStore.h"
+#include "RecordsFakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orvandel;
+using namespace orvandel::test;
+
+namespace {
+
+// One 32-byte record written out by hand: the score little-endian, the name padded to 25 with
+// spaces, and three filler bytes.
+QByteArray record(std::int32_t score, const char* name, char filler = '\0') {
+    QByteArray bytes;
+    const auto value = static_cast<std::uint32_t>(score);
+    for (int i = 0; i < 4; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
+    bytes.append(QByteArray(name).leftJustified(25, ' ', true));
+    bytes.append(QByteArray(3, filler));
+    return bytes;
+}
+
+QByteArray defaultRecord() {
+    return record(1000, "Anonymous");
+}
+
+QByteArray defaults(int count) {
+    return defaultRecord().repeated(count);
+}
+
+// Ten records that all stay at start-up, with filler bytes that a rewrite would lose.
+QByteArray keptRecords(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += record(9000 - 500 * i, "Kept", static_cast<char>(0xa0 + i));
+    return bytes;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestHighScoreStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void prepare_data();
+    void prepare();
+    void writeRecordLeavesTheOtherBytes();
+    void writeTableThenRead();
+    void location_data();
+    void location();
+    void readOnlyProgramFolderOnDisk();
+    void failure_data();
+    void failure();
+
+private:
+    std::unique_ptr<QTemporaryDir> temp_;
+    QString program_;
+    QString data_;
+    QString programFile() const { return program_ + QStringLiteral("/HighScore.txt"); }
+    QString dataFile() const { return data_ + QStringLiteral("/HighScore.txt"); }
+};
+
+void TestHighScoreStore::init() {
+    temp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp_->isValid());
+    program_ = temp_->filePath(QStringLiteral("program"));
+    data_ = temp_->filePath(QStringLiteral("data/Orvandel Poker"));
+    QVERIFY(QDir().mkpath(program_));
+}
+
+void TestHighScoreStore::prepare_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("no file") << false << QByteArray() << defaults(10);
+    QTest::newRow("empty file") << true << QByteArray() << defaults(10);
+    QTest::newRow("all ten at least 1000") << true << keptRecords(10) << keptRecords(10);
+    QTest::newRow("record 4 at 700")
+        << true << keptRecords(3) + record(700, "Low Roller", 'x') + keptRecords(6)
+        << keptRecords(3) + defaultRecord() + keptRecords(6);
+    QTest::newRow("999 and a negative score")
+        << true << record(999, "A") + keptRecords(8) + record(-5, "B")
+        << defaultRecord() + keptRecords(8) + defaultRecord();
+    QTest::newRow("cut after three records")
+        << true << keptRecords(3) << keptRecords(3) + defaults(7);
+    QTest::newRow("cut inside record 2")
+        << true << keptRecords(2).left(42) << keptRecords(1) + defaults(9);
+    QTest::newRow("bytes after the table are kept")
+        << true << keptRecords(10) + "tail" << keptRecords(10) + "tail";
+}
+
+void TestHighScoreStore::prepare() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    if (exists)
+        writeFile(programFile(), before);
+
+    RecordingMessages messages;
+    HighScoreStore store(program_, data_, messages);
+    store.prepare();
+
+    QCOMPARE(store.filePath(), programFile());
+    QCOMPARE(readFile(programFile()), after);
+    QVERIFY(messages.shown.empty());
+}
+
+void TestHighScoreStore::writeRecordLeavesTheOtherBytes() {
+    const QByteArray before = keptRecords(10);
+    writeFile(programFile(), before);
+    RecordingMessages messages;
+    HighScoreStore store(program_, data_, messages);
+
+    QVERIFY(store.writeRecord(5, {4321, "A name longer than twenty-five"}));
+
+    QByteArray expected = before;
+    expected.replace(4 * 32, 32, record(4321, "A name longer than twenty-five"));
+    QCOMPARE(readFile(programFile()), expected);
+    QCOMPARE(store.read()[4].PlayerName, std::string("A name longer than twenty"));
+}
+
+void TestHighScoreStore::writeTableThenRead() {
+    RecordingMessages messages;
+    HighScoreStore store(program_, data_, messages);
+    HighScoreTable table = defaultHighScoreTable();
+    table[0] = {123456, "Émile"};
+    table[9] = {-1, ""};
+
+    QVERIFY(store.writeTable(table));
+
+    QCOMPARE(readFile(programFile()).size(), 320);
+    QCOMPARE(readFile(programFile()).mid(4, 25), QByteArray("\xc9mile").leftJustified(25));
+    const HighScoreTable read = store.read();
+    QCOMPARE(read[0].Score, 123456);
+    QCOMPARE(read[0].PlayerName, std::string("Émile                    "));
+    QCOMPARE(read[9].Score, -1);
+}
+
+void TestHighScoreStore::location_data() {
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("inProgramFolder");
+
+    QTest::newRow("program folder writable") << true << false << false << true;
+    QTest::newRow("read-only folder, no file") << false << false << false << false;
+    QTest::newRow("read-only folder, writable file") << false << true << true << true;
+    QTest::newRow("read-only folder, read-only file") << false << true << false << false;
+}
+
+void TestHighScoreStore::location() {
+    QFETCH(bool, folderWritable);
+    QFETCH(bool, fileThere);
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, inProgramFolder);
+    const QByteArray existing = keptRecords(10);
+    if (fileThere)
+        writeFile(programFile(), existing);
+    // Permissions do not hold back root, so the store is told what may be written.
+    auto isWritable = [&](const QString& path) {
+        if (QDir(path) == QDir(program_))
+            return folderWritable;
+        if (path == programFile())
+            return fileWritable;
+        return HighScoreStore::isWritableOnDisk(path);
+    };
+
+    RecordingMessages messages;
+    HighScoreStore store(program_, data_, messages, isWritable);
+    store.prepare();
+
+    QCOMPARE(store.filePath(), inProgramFolder ? programFile() : dataFile());
+    const QByteArray expectedInProgramFolder =
+        fileThere ? existing : (inProgramFolder ? defaults(10) : QByteArray());
+    QCOMPARE(readFile(programFile()), expectedInProgramFolder);
+    QCOMPARE(readFile(dataFile()), inProgramFolder ? QByteArray() : defaults(10));
+    QVERIFY(messages.shown.empty());
+}
+
+void TestHighScoreStore::readOnlyProgramFolderOnDisk() {
+    QVERIFY(QFile::setPermissions(program_, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    auto restore = qScopeGuard([this] {
+        QFile::setPermissions(program_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+    });
+    {
+        QFile probe(program_ + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("folder permissions do not stop this user (root); see location()");
+    }
+
+    RecordingMessages messages;
+    HighScoreStore store(program_, data_, messages);
+    store.prepare();
+
+    QCOMPARE(store.filePath(), dataFile());
+    QCOMPARE(readFile(dataFile()), defaults(10));
+    QVERIFY(messages.shown.empty());
+}
+
+void TestHighScoreStore::failure_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the file's name is taken by a folder") << QStringLiteral("folder in the way");
+    QTest::newRow("the data folder cannot be made") << QStringLiteral("no data folder");
+}
+
+void TestHighScoreStore::failure() {
+    QFETCH(QString, fault);
+    HighScoreStore::WritableCheck isWritable = HighScoreStore::isWritableOnDisk;
+    if (fault == QLatin1String("folder in the way")) {
+        QVERIFY(QDir().mkpath(programFile()));
+    } else {
+        isWritable = [](const QString&) { return false; };
+        writeFile(temp_->filePath(QStringLiteral("data")), "a file, not a folder");
+    }
+
+    RecordingMessages messages;
+    HighScoreStore store(program_, data_, messages, isWritable);
+    store.prepare();
+    // Leaving the game must not see a table of zeros and offer every credit.
+    for (const HighScoreRecord& r : store.read())
+        QCOMPARE(r.Score, 1000);
+
+    HighScoreTable table = defaultHighScoreTable();
+    table[0] = {5000, "First"};
+    QVERIFY(!store.writeTable(table));
+    QVERIFY(!store.writeRecord(2, {3000, "Second"}));
+
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    const QString message = QString::fromStdString(messages.shown.front());
+    QVERIFY2(message.contains(QDir::toNativeSeparators(store.filePath())), qPrintable(message));
+    QVERIFY2(message.endsWith(QLatin1String("The game goes on without it.")), qPrintable(message));
+    // The game goes on with the table in memory.
+    const HighScoreTable read = store.read();
+    QCOMPARE(read[0].Score, 5000);
+    QCOMPARE(read[1].Score, 3000);
+    QCOMPARE(read[1].PlayerName, std::string("Second                   "));
+}
+
+QTEST_GUILESS_MAIN(TestHighScoreStore)
+#include "tst_highscorestore.moc"
