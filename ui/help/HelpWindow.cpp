@@ -1,0 +1,235 @@
+#include "HelpWindow.h"
+
+#include "HelpBrowser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace orvandel {
+
+namespace {
+
+const QString kStartTopic = QStringLiteral("Welcome.htm");
+
+// The item of the table of contents whose address is `url`, anchor included.
+QModelIndex findContentsItem(QHelpContentModel& model, const QModelIndex& parent, const QUrl& url) {
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        if (const QHelpContentItem* item = model.contentItemAt(index); item && item->url() == url)
+            return index;
+        if (QModelIndex found = findContentsItem(model, index, url); found.isValid())
+            return found;
+    }
+    return {};
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& helpNamespace,
+                       QWidget* parent)
+    : QMainWindow(parent), engine_(std::move(engine)), namespace_(helpNamespace) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Orvandel Poker Help"));
+    // The game ends when its table is closed, whether or not the help is still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QHelpContentWidget* contents = engine_->contentWidget();
+    contents->setObjectName(QStringLiteral("helpContents"));
+    contents->setRootIsDecorated(true);
+    contentsTab_ = contents;
+
+    indexTab_ = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexTab_);
+    indexLayout->setContentsMargins(6, 8, 6, 6);
+    auto* lookFor = new QLabel(QStringLiteral("&Type the word you are looking for:"));
+    indexFilter_ = new QLineEdit;
+    indexFilter_->setObjectName(QStringLiteral("helpIndexFilter"));
+    indexFilter_->setClearButtonEnabled(true);
+    lookFor->setBuddy(indexFilter_);
+    QHelpIndexWidget* index = engine_->indexWidget();
+    index->setObjectName(QStringLiteral("helpIndex"));
+    indexLayout->addWidget(lookFor);
+    indexLayout->addWidget(indexFilter_);
+    indexLayout->addWidget(index, 1);
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("helpTabs"));
+    tabs_->addTab(contentsTab_, QStringLiteral("&Contents"));
+    tabs_->addTab(indexTab_, QStringLiteral("&Index"));
+
+    page_ = new HelpBrowser(*engine_);
+    page_->setObjectName(QStringLiteral("helpPage"));
+    page_->setFrameShape(QFrame::NoFrame);
+    page_->document()->setDocumentMargin(14);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(tabs_);
+    splitter->addWidget(page_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({290, 690});
+    setCentralWidget(splitter);
+
+    auto* bar = addToolBar(QStringLiteral("Navigation"));
+    bar->setObjectName(QStringLiteral("helpToolBar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The desktop's icons where it has a theme, the style's own elsewhere.
+    const auto icon = [this](const char* themeName, QStyle::StandardPixmap fallback) {
+        return QIcon::fromTheme(QLatin1String(themeName), style()->standardIcon(fallback));
+    };
+    QAction* back = bar->addAction(icon("go-previous", QStyle::SP_ArrowBack),
+                                   QStringLiteral("Back"), page_, &QTextBrowser::backward);
+    back->setShortcut(QKeySequence::Back);
+    back->setEnabled(false);
+    QAction* forward = bar->addAction(icon("go-next", QStyle::SP_ArrowForward),
+                                      QStringLiteral("Forward"), page_, &QTextBrowser::forward);
+    forward->setShortcut(QKeySequence::Forward);
+    forward->setEnabled(false);
+    bar->addAction(icon("go-home", QStyle::SP_DirHomeIcon), QStringLiteral("Welcome"), this,
+                   [this] { showPage(topicUrl(kStartTopic)); });
+    connect(page_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(page_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+    // Contents: a click opens the page; the tree follows the page shown. The engine builds the
+    // tree in the background, so the page is looked up again once it is complete.
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(i))
+            showPage(item->url());
+    });
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
+        contents->expandAll();
+        selectInContents(page_->source());
+    });
+    connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectInContents);
+
+    // Index: the list narrows as the player types; Enter or a click opens the keyword's page.
+    connect(indexFilter_, &QLineEdit::textChanged, index,
+            [index](const QString& text) { index->filterIndices(text); });
+    connect(indexFilter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QAbstractItemView::clicked, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link) { openIndexLink(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& links) {
+                if (!links.isEmpty())
+                    openIndexLink(links.first().url);
+            });
+    connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this,
+            [this, index] { index->filterIndices(indexFilter_->text()); });
+    indexFilter_->installEventFilter(this);
+
+    const QRect screen = this->screen()->availableGeometry();
+    resize(qMin(1000, screen.width() * 9 / 10), qMin(720, screen.height() * 9 / 10));
+}
+
+HelpWindow::~HelpWindow() {
+    // The engine's models go before the views the engine made for them: a view copes with its
+    // model going away, while the engine would still reach into a deleted view.
+    indexFilter_->removeEventFilter(this);
+    engine_.reset();
+}
+
+QUrl HelpWindow::topicUrl(const QString& topic) const {
+    const QUrl folder(QStringLiteral("qthelp://%1/doc/").arg(namespace_));
+    const QUrl url = folder.resolved(QUrl(topic));
+    if (!engine_->fileData(url.adjusted(QUrl::RemoveFragment)).isEmpty())
+        return url;
+    return folder.resolved(QUrl(kStartTopic)); // a topic the help lacks: its first page
+}
+
+void HelpWindow::showTopic(const QString& topic) {
+    showPage(topicUrl(topic));
+    present();
+}
+
+void HelpWindow::showContents(const QString& topic) {
+    tabs_->setCurrentWidget(contentsTab_);
+    showPage(topicUrl(topic));
+    present();
+}
+
+void HelpWindow::showIndex(const QString& keyword) {
+    tabs_->setCurrentWidget(indexTab_);
+    if (indexFilter_->text() == keyword)
+        engine_->indexWidget()->filterIndices(keyword);
+    else
+        indexFilter_->setText(keyword);
+    if (page_->source().isEmpty())
+        showPage(topicUrl(kStartTopic));
+    present();
+    indexFilter_->setFocus();
+}
+
+void HelpWindow::showPage(const QUrl& url) {
+    page_->setSource(url);
+}
+
+void HelpWindow::openIndexLink(const QUrl& url) {
+    showPage(url);
+    page_->setFocus();
+}
+
+void HelpWindow::present() {
+    // While a modal window is open (the statistics, say, whose F1 asks for help), every other
+    // window is blocked unless the modal window is its transient parent. The help is made its
+    // transient for as long as it is open, so that it can still be read and clicked.
+    QWidget* modal = QApplication::activeModalWidget();
+    winId(); // makes the native window, so that windowHandle() exists
+    windowHandle()->setTransientParent(modal && modal != this ? modal->windowHandle() : nullptr);
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::selectInContents(const QUrl& url) {
+    QHelpContentModel* model = engine_->contentModel();
+    if (url.isEmpty() || model->isCreatingContents())
+        return;
+    QHelpContentWidget* contents = engine_->contentWidget();
+    QModelIndex item = findContentsItem(*model, {}, url);
+    if (!item.isValid())
+        item = contents->indexOf(url); // an anchor without an entry of its own: its page
+    if (item.isValid()) {
+        contents->setCurrentIndex(item);
+        contents->scrollTo(item);
+    }
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The arrow and page keys in the search line move through the keyword list.
+    if (watched == indexFilter_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QApplication::sendEvent(engine_->indexWidget(), event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace orvandel

@@ -1,0 +1,12 @@
+#include "QtWebLink.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace orvandel {
+
+void QtWebLink::HyperJump(const QString& address) {
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace orvandel
