@@ -92,6 +92,7 @@ void freezeFirstColumn(QTableWidget& grid) {
     frozen->setModel(grid.model());
     frozen->setSelectionModel(grid.selectionModel());
     setUpView(*frozen);
+    frozen->setFont(grid.font()); // a view with a style sheet of its own does not inherit it
     frozen->setFocusPolicy(Qt::NoFocus);
     frozen->setFrameShape(QFrame::NoFrame);
     frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -197,6 +197,7 @@ void TestStatisticsWindow::rowNamesStayWhenScrolledSideways() {
     const QModelIndex index = fixedColumn->indexAt(shown->mapFrom(f.grid, inGrid));
     QCOMPARE(index.column(), 0);
     QCOMPARE(index.data().toString(), QStringLiteral("Hands Dealt"));
+    QCOMPARE(fixedColumn->font(), f.grid->font());
 }
 
 void TestStatisticsWindow::layout_data() {
