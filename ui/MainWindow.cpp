@@ -3,12 +3,15 @@
 #include "ClickableLabel.h"
 #include "Deck.h"
 #include "GameFileDialogs.h"
+#include "HighScoreStore.h"
+#include "RecordsWindows.h"
 #include "SavedGameStore.h"
 #include "Style.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,7 +80,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     buildMenus();
     buildToolBar();
 
-    // The window's load steps: the bet is set and the first game starts.
+    // The window's load steps: the high-score file is prepared, the bet is set and the first
+    // game starts.
+    services_.highScores.prepare();
     game_.Load();
     render();
     applyLayout();
@@ -244,8 +249,12 @@ void MainWindow::buildMenus() {
     separator(game, "mnuSpacer2");
     mnuStatistics_ =
         action(game, "mnuStatistics", QStringLiteral("St&atistics..."), QKeySequence(Qt::Key_F4));
+    connect(mnuStatistics_, &QAction::triggered, this,
+            [this] { services_.records.showStatistics(this, game_.state().Stats); });
     mnuHighScores_ =
         action(game, "mnuHighScores", QStringLiteral("&High Scores..."), QKeySequence(Qt::Key_F9));
+    connect(mnuHighScores_, &QAction::triggered, this,
+            [this] { services_.records.showHighScores(this); });
     separator(game, "mnuSpacer3");
     mnuExit_ = action(game, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::Key_F3));
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
@@ -268,6 +277,14 @@ void MainWindow::buildMenus() {
     mnuIndex_ = action(help, "mnuIndex", QStringLiteral("&Index"));
     mnuOrvandel_ = action(help, "mnuOrvandel", QStringLiteral("Orvandel Software on the Web..."));
     mnuAbout_ = action(help, "mnuAbout", QStringLiteral("&About..."));
+    connect(mnuContents_, &QAction::triggered, this,
+            [this] { services_.windows.help.help(HelpCommand::DisplayContents, kWelcomeTopic); });
+    connect(mnuIndex_, &QAction::triggered, this,
+            [this] { services_.windows.help.help(HelpCommand::DisplayIndex, QString()); });
+    connect(mnuOrvandel_, &QAction::triggered, this,
+            [this] { services_.windows.web.HyperJump(kMakerWebAddress); });
+    connect(mnuAbout_, &QAction::triggered, this,
+            [this] { services_.windows.about.showAbout(this); });
 }
 
 void MainWindow::buildToolBar() {
@@ -439,6 +456,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize)
         applyLayout();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!left_) {
+        left_ = true;
+        services_.records.leaveGame(this, game_.state().Total);
+    }
+    event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

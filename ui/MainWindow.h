@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Interfaces.h"
 #include "MainLayout.h"
+#include "WindowServices.h"
 
 #include <QMainWindow>
 #include <array>
@@ -19,13 +20,19 @@ class ClickableLabel;
 class Deck;
 
 class GameFileDialogs;
+class HighScoreStore;
+class RecordsWindows;
 
 // What the main window is given from outside: where messages go, where the cards come from, the
-// file dialogs of saved games. Everything passed in must outlive the window.
+// file dialogs of saved games, the high-score file, the records windows and the services of the
+// Help menu. Everything passed in must outlive the window.
 struct MainWindowServices {
     MessageSink& messages;
     RandomGenerator& random;
     GameFileDialogs& fileDialogs;
+    HighScoreStore& highScores;
+    RecordsWindows& records;
+    WindowServices windows;
 };
 
 // The game table. Widgets only report what the player wants; the game engine decides, and the
@@ -56,6 +63,9 @@ public:
     static constexpr double kFrameHeightTwips = 690;
 
 protected:
+    // Leaving the game: the final credit is offered to the high-score table, then the program
+    // ends without a further question and without saving the game.
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -103,6 +113,7 @@ private:
     std::array<QAction*, 5> mnuCard_{};
     QAction* toolbarSaveGame_ = nullptr;
 
+    bool left_ = false;
     std::array<int, 5> shownPicture_{};
     std::array<bool, 10> shownHighlight_{};
 };

@@ -1,25 +1,43 @@
 #include "GameFileDialogs.h"
+#include "HighScoreStore.h"
 #include "MainWindow.h"
+#include "QtAboutService.h"
+#include "QtHelpService.h"
 #include "QtMessageBox.h"
+#include "QtWebLink.h"
+#include "RecordsWindows.h"
 #include "Style.h"
+#include "SystemClock.h"
 #include "SystemRandom.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStandardPaths>
 
+using namespace orvandel;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvandel Poker"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QApplication::setOrganizationName(QStringLiteral("Orvandel Software"));
-    orvandel::style::installFontSubstitution();
+    style::installFontSubstitution();
 
-    orvandel::SystemRandom random;
-    orvandel::QtMessageBox messages;
-    orvandel::QtGameFileDialogs fileDialogs(
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    SystemRandom random;
+    QtMessageBox messages;
+    QtGameFileDialogs fileDialogs(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    orvandel::MainWindow window({messages, random, fileDialogs});
+    HighScoreStore highScores(
+        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), messages);
+    SystemClock clock;
+    QtHelpService help(QtHelpService::helpFileCandidates(programFolder));
+    QtWebLink web;
+    QtAboutService about(messages, clock);
+    const WindowServices windows{help, web, about, clock};
+    QtRecordsWindows records(highScores, windows);
+
+    MainWindow window({messages, random, fileDialogs, highScores, records, windows});
     messages.setParent(&window);
 
     // Centred on the screen.

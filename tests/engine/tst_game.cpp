@@ -1,4 +1,4 @@
-#include "EngineFakes.h"
+#include "TestFakes.h"
 #include "Game.h"
 
 #include <QtTest>

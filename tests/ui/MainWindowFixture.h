@@ -2,9 +2,12 @@
 
 #include "ClickableLabel.h"
 #include "Deck.h"
-#include "EngineFakes.h"
 #include "GameFileDialogs.h"
+#include "HighScoreStore.h"
 #include "MainWindow.h"
+#include "RecordsWindows.h"
+#include "ServiceFakes.h"
+#include "TestFakes.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -13,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 #include <deque>
@@ -42,12 +46,34 @@ private:
     }
 };
 
+// Records windows that only write what was asked of them into the shared log.
+class FakeRecordsWindows final : public RecordsWindows {
+public:
+    explicit FakeRecordsWindows(QStringList& log) : log_(log) {}
+    void showStatistics(QWidget* owner, const GameStats& stats) override {
+        log_ << QStringLiteral("statistics %1 %2").arg(owner->objectName()).arg(stats.at(1, 1));
+    }
+    void showHighScores(QWidget* owner) override {
+        log_ << QStringLiteral("high scores ") + owner->objectName();
+    }
+    void leaveGame(QWidget* owner, std::int32_t total) override {
+        log_ << QStringLiteral("leave %1 %2").arg(owner->objectName()).arg(total);
+    }
+
+private:
+    QStringList& log_;
+};
+
 // The real main window on fakes, shown at its design size and active.
 struct Fixture {
     StackedDeck deck;
     RecordingMessages messages;
     FakeFileDialogs files;
-    MainWindow window{{messages, deck, files}};
+    QTemporaryDir folder;
+    HighScoreStore highScores{folder.path(), folder.filePath(QStringLiteral("data")), messages};
+    FakeServices fakes;
+    FakeRecordsWindows records{fakes.log};
+    MainWindow window{{messages, deck, files, highScores, records, fakes.services}};
     Fixture() {
         deck.watch(window.game());
         window.show();

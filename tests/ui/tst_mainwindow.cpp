@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -152,6 +153,53 @@ private slots:
         QCOMPARE(tips, (QStringList{"New Game", "Open Game", "Save Game", "Statistics",
                                     "High Scores", "Help"}));
         QVERIFY(!f.action("Toolbar1_SaveGame")->isEnabled());
+    }
+
+    // Every menu item, key and tool-bar button of the records and Help reaches its window or
+    // service, in the tool bar's order of keys.
+    void menusReachTheirWindows() {
+        Fixture f;
+        QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("HighScore.txt"))));
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_Return); // one hand played
+        f.key(Qt::Key_F4);
+        f.key(Qt::Key_F9);
+        f.key(Qt::Key_F1);
+        f.action("mnuIndex")->trigger();
+        f.action("mnuOrvandel")->trigger();
+        f.action("mnuAbout")->trigger();
+        f.clickToolButton("Statistics");
+        f.clickToolButton("HighScores");
+        f.clickToolButton("Help");
+        QCOMPARE(f.fakes.log, (QStringList{
+                                  "statistics frmOrvandelPoker 1",
+                                  "high scores frmOrvandelPoker",
+                                  "help 1 Welcome.htm",
+                                  "help 2 ",
+                                  "web https://www.orvandel-software.example/",
+                                  "about frmOrvandelPoker",
+                                  "statistics frmOrvandelPoker 1",
+                                  "high scores frmOrvandelPoker",
+                                  "help 1 Welcome.htm",
+                              }));
+    }
+
+    // Leaving offers the credit to the high-score table once, from the close box or File, Exit.
+    void leavingOffersTheCredit_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Exit") << true;
+    }
+    void leavingOffersTheCredit() {
+        QFETCH(bool, fromMenu);
+        Fixture f;
+        f.key(Qt::Key_Return);
+        if (fromMenu)
+            f.key(Qt::Key_F3);
+        else
+            f.window.close();
+        QCOMPARE(f.fakes.log, QStringList{"leave frmOrvandelPoker 995"});
+        QVERIFY(!f.window.isVisible());
     }
 
     void enterDealsAndDraws() {
