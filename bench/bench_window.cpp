@@ -1,10 +1,13 @@
 // Speed of the table: from a press of Deal (or Draw) to the repainted window, offscreen.
 #include "GameFileDialogs.h"
+#include "HighScoreStore.h"
 #include "MainWindow.h"
+#include "RecordsWindows.h"
 #include "SystemRandom.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace orvandel;
@@ -22,11 +25,32 @@ public:
     std::optional<QString> saveGamePath(QWidget*) override { return std::nullopt; }
 };
 
+// Help, web link, About and clock that do nothing: the benchmark never reaches them.
+class NoWindows final : public HelpService, public WebLink, public AboutService, public Clock {
+public:
+    void help(HelpCommand, const QString&) override {}
+    void HyperJump(const QString&) override {}
+    void showAbout(QWidget*) override {}
+    QDate today() const override { return QDate(2026, 12, 12); }
+};
+
+class NoRecordsWindows final : public RecordsWindows {
+public:
+    void showStatistics(QWidget*, const GameStats&) override {}
+    void showHighScores(QWidget*) override {}
+    void leaveGame(QWidget*, std::int32_t) override {}
+};
+
 void BM_DealToRepaintedTable(benchmark::State& state) {
     SystemRandom random;
     QuietMessages messages;
     NoDialogs dialogs;
-    MainWindow window({messages, random, dialogs});
+    QTemporaryDir folder;
+    HighScoreStore highScores(folder.path(), folder.path(), messages);
+    NoWindows none;
+    const WindowServices windows{none, none, none, none};
+    NoRecordsWindows records;
+    MainWindow window({messages, random, dialogs, highScores, records, windows});
     window.show();
     QApplication::processEvents();
     auto* deal = window.findChild<QPushButton*>(QStringLiteral("btnDeal"));

@@ -1,9 +1,10 @@
 #include "HighScoreStore.h"
 
+#include "WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace orvandel {
@@ -119,11 +120,10 @@ bool HighScoreStore::writeBytes(const QByteArray& bytes) {
         fail(saveFailed.arg(where, QStringLiteral("its folder could not be created")));
         return false;
     }
-    QSaveFile file(path_);
     // Where only the file, not its folder, may be written, it is written in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        fail(saveFailed.arg(where, file.errorString()));
+    const QString problem = writeWholeFile(path_, bytes, true);
+    if (!problem.isEmpty()) {
+        fail(saveFailed.arg(where, problem));
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #include "SavedGameStore.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace orvandel {
@@ -13,23 +14,8 @@ QString writeSavedGame(const QString& path, const SavedGameRecord& record) {
     } catch (const std::length_error&) {
         return QStringLiteral("The game does not fit into a saved-game record.");
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const auto size = static_cast<qint64>(bytes.size());
-    // QSaveFile's commit alone can report success for a record that reached the disk only in
-    // part (a full device, a file size limit), so the data is flushed and measured first.
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush() ||
-        file.size() != size) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("Only part of the game could be written.");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeWholeFile(path, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size())));
 }
 
 SavedGameDecodeResult readSavedGame(const QString& path) {

@@ -1,11 +1,13 @@
 #include "GameFileDialogs.h"
 #include "HighScoreStore.h"
 #include "MainWindow.h"
+#include "ProgramVersion.h"
 #include "QtAboutService.h"
 #include "QtHelpService.h"
 #include "QtMessageBox.h"
 #include "QtWebLink.h"
 #include "RecordsWindows.h"
+#include "SplashWindow.h"
 #include "Style.h"
 #include "SystemClock.h"
 #include "SystemRandom.h"
@@ -13,13 +15,14 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <memory>
 
 using namespace orvandel;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvandel Poker"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(versionNumberText());
     QApplication::setOrganizationName(QStringLiteral("Orvandel Software"));
     style::installFontSubstitution();
 
@@ -37,13 +40,19 @@ int main(int argc, char* argv[]) {
     const WindowServices windows{help, web, about, clock};
     QtRecordsWindows records(highScores, windows);
 
-    MainWindow window({messages, random, fileDialogs, highScores, records, windows});
-    messages.setParent(&window);
-
-    // Centred on the screen.
-    window.adjustSize();
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
-    window.show();
+    // The splash shows first; its timer then loads the main window and closes the splash,
+    // which deletes itself. The window is declared after the services, so it goes first.
+    std::unique_ptr<MainWindow> window;
+    auto* splash = new SplashWindow({messages, clock}, [&] {
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{messages, random, fileDialogs, highScores, records, windows});
+        messages.setParent(window.get());
+        // Centred on the screen.
+        window->adjustSize();
+        const QRect screen = window->screen()->availableGeometry();
+        window->move(screen.center() - window->rect().center());
+        window->show();
+    });
+    splash->show();
     return app.exec();
 }
