@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "Deck.h"
 #include "GameFileDialogs.h"
+#include "HandAnalysisWindow.h"
 #include "HighScoreStore.h"
 #include "RecordsWindows.h"
 #include "SavedGameStore.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace orvandel {
@@ -79,6 +81,15 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     buildTable();
     buildMenus();
     buildToolBar();
+
+    // The advisor's line under the table, shown only while the advisor is on.
+    lblAdvisor_ = new QLabel(this);
+    lblAdvisor_->setObjectName(QStringLiteral("lblAdvisor"));
+    lblAdvisor_->setTextFormat(Qt::PlainText);
+    statusBar()->setObjectName(QStringLiteral("stbAdvisor"));
+    statusBar()->addWidget(lblAdvisor_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
 
     // The window's load steps: the high-score file is prepared, the bet is set and the first
     // game starts.
@@ -170,6 +181,18 @@ void MainWindow::buildTable() {
                 [this, i] { play([&] { game_.CardClick(i + 1); }); });
         imgCard_[i] = image;
 
+        // The advisor's mark: a gold frame around the card, unlike the green "Held" marker
+        // under it. Clicks pass through to the card.
+        auto* mark = new QWidget(client_);
+        mark->setObjectName(QStringLiteral("advCard") + n);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark->setAttribute(Qt::WA_StyledBackground);
+        mark->setStyleSheet(QStringLiteral("QWidget { border: 3px solid rgb(255,200,0); "
+                                           "border-radius: 6px; background: transparent; }"));
+        mark->setToolTip(QStringLiteral("The advisor's best hold"));
+        mark->hide();
+        advCard_[i] = mark;
+
         auto* marker = new ClickableLabel(client_);
         marker->setObjectName(QStringLiteral("lblCard") + n);
         marker->setAlignment(Qt::AlignCenter);
@@ -198,7 +221,7 @@ void MainWindow::buildTable() {
             [this] { play([&] { game_.IncreaseBet(); }); });
     btnDeal_ = makeButton(QStringLiteral("btnDeal"), QStringLiteral("&Deal"), stored.btnDeal);
     btnDeal_->setDefault(true);
-    connect(btnDeal_, &QPushButton::clicked, this, [this] { play([&] { game_.Deal(); }); });
+    connect(btnDeal_, &QPushButton::clicked, this, &MainWindow::dealOrDraw);
 
     setTabOrder(btnDeal_, btnCard_[0]);
     for (int i = 0; i < 4; ++i)
@@ -232,9 +255,9 @@ void MainWindow::buildMenus() {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
     mnuDeal_ = action(game, "mnuDeal", QStringLiteral("&Deal"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(mnuDeal_, &QAction::triggered, this, [this] { play([&] { game_.Deal(); }); });
+    connect(mnuDeal_, &QAction::triggered, this, &MainWindow::dealOrDraw);
     mnuNewGame_ = action(game, "mnuNewGame", QStringLiteral("&New Game"), QKeySequence(Qt::Key_F2));
-    connect(mnuNewGame_, &QAction::triggered, this, [this] { play([&] { game_.NewGame(); }); });
+    connect(mnuNewGame_, &QAction::triggered, this, &MainWindow::newGame);
     separator(game, "mnuSpacer1");
     mnuOpenGame_ = action(game, "mnuOpenGame", QStringLiteral("&Open Game..."),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -246,6 +269,14 @@ void MainWindow::buildMenus() {
     mnuTips_ = action(game, "mnuTips", QStringLiteral("&Tips"), QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuTips_->setCheckable(true);
     connect(mnuTips_, &QAction::triggered, this, [this] { play([&] { game_.ToggleTips(); }); });
+    // The advisor is off whenever the program starts; no setting is kept.
+    mnuAdvisor_ =
+        action(game, "mnuAdvisor", QStringLiteral("&Advisor"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuAdvisor_->setCheckable(true);
+    connect(mnuAdvisor_, &QAction::triggered, this, &MainWindow::toggleAdvisor);
+    mnuHandAnalysis_ = action(game, "mnuHandAnalysis", QStringLiteral("Hand A&nalysis..."),
+                              QKeySequence(Qt::Key_F6));
+    connect(mnuHandAnalysis_, &QAction::triggered, this, &MainWindow::showHandAnalysis);
     separator(game, "mnuSpacer2");
     mnuStatistics_ =
         action(game, "mnuStatistics", QStringLiteral("St&atistics..."), QKeySequence(Qt::Key_F4));
@@ -334,7 +365,7 @@ void MainWindow::onToolbarButtonClick(QAction* button) {
     // The key is compared exactly, in this order; separators raise no click.
     const QString key = button->data().toString();
     if (key == QLatin1String("NewGame")) {
-        play([&] { game_.NewGame(); });
+        newGame();
     } else if (key == QLatin1String("OpenGame")) {
         mnuOpenGame_->trigger();
     } else if (key == QLatin1String("SaveGame")) {
@@ -375,7 +406,91 @@ void MainWindow::OpenGame() {
                 .toStdString());
         return;
     }
-    play([&] { game_.OpenRecord(*result.record); });
+    game_.OpenRecord(*result.record);
+    // The opened game is the game in play now.
+    advisor_.startGame();
+    if (advisorOn() && game_.awaitingDraw())
+        advisor_.analyseDeal(game_.state());
+    showAdvice(QString());
+    render();
+}
+
+void MainWindow::dealOrDraw() {
+    const bool drawing = game_.awaitingDraw();
+    std::optional<Advisor::Verdict> verdict;
+    if (drawing && advisorOn() && advisor_.hasAnalysis()) {
+        unsigned held = 0;
+        for (int i = 0; i < kHandSize; ++i)
+            held |= game_.controls().btnCard[i].tag != "0" ? 1u << i : 0u;
+        verdict = advisor_.judgeDraw(held, game_.state().Bet);
+    }
+    game_.Deal();
+    if (drawing) {
+        advisor_.clearDeal();
+        if (verdict) {
+            const auto& hand = advisor_.hand();
+            const QString tally =
+                QStringLiteral("Mistakes this game: %1, costing %2 credits on average.")
+                    .arg(advisor_.mistakes())
+                    .arg(advisor_.cost(), 0, 'f', 2);
+            if (verdict->mistake) {
+                showAdvice(QStringLiteral("Advisor: your hold, %1, returns %2 of the bet; the "
+                                          "best hold, %3, returns %4. %5")
+                               .arg(QString::fromStdString(holdText(hand, verdict->chosen.mask)))
+                               .arg(verdict->chosen.expected, 0, 'f', 4)
+                               .arg(QString::fromStdString(holdText(hand, verdict->best.mask)))
+                               .arg(verdict->best.expected, 0, 'f', 4)
+                               .arg(tally));
+            } else {
+                showAdvice(QStringLiteral("Advisor: you played the best hold (%1 of the bet). %2")
+                               .arg(verdict->best.expected, 0, 'f', 4)
+                               .arg(tally));
+            }
+        }
+    } else if (game_.awaitingDraw() && advisorOn()) {
+        advisor_.analyseDeal(game_.state());
+        showAdvice(QStringLiteral("Advisor: the best hold is %1, returning %2 of the bet.")
+                       .arg(QString::fromStdString(holdText(advisor_.hand(), advisor_.best().mask)))
+                       .arg(advisor_.best().expected, 0, 'f', 4));
+    }
+    render();
+}
+
+void MainWindow::newGame() {
+    game_.NewGame();
+    advisor_.startGame();
+    showAdvice(QString());
+    render();
+}
+
+bool MainWindow::advisorOn() const {
+    return mnuAdvisor_->isChecked();
+}
+
+void MainWindow::toggleAdvisor() {
+    statusBar()->setVisible(advisorOn());
+    if (advisorOn() && game_.awaitingDraw() && !advisor_.hasAnalysis())
+        advisor_.analyseDeal(game_.state());
+    if (advisorOn() && advisor_.hasAnalysis()) {
+        showAdvice(QStringLiteral("Advisor: the best hold is %1, returning %2 of the bet.")
+                       .arg(QString::fromStdString(holdText(advisor_.hand(), advisor_.best().mask)))
+                       .arg(advisor_.best().expected, 0, 'f', 4));
+    }
+    render();
+}
+
+void MainWindow::showAdvice(const QString& text) {
+    if (lblAdvisor_)
+        lblAdvisor_->setText(text);
+}
+
+void MainWindow::showHandAnalysis() {
+    if (!game_.awaitingDraw())
+        return;
+    if (!advisor_.hasAnalysis())
+        advisor_.analyseDeal(game_.state());
+    auto* window = new HandAnalysisWindow(advisor_.hand(), advisor_.holds(), this);
+    window->open();
 }
 
 template <typename Operation> void MainWindow::play(Operation operation) {
@@ -419,6 +534,10 @@ void MainWindow::render() {
             shownHighlight_[category] = highlighted;
         }
     }
+    mnuHandAnalysis_->setEnabled(game_.awaitingDraw());
+    const bool advise = advisorOn() && game_.awaitingDraw() && advisor_.hasAnalysis();
+    for (int i = 0; i < 5; ++i)
+        advCard_[i]->setVisible(advise && (advisor_.best().mask & (1u << i)) != 0);
     txtBet_->setText(qs(c.txtBet));
     txtTotal_->setText(qs(c.txtTotal));
 }
@@ -446,6 +565,7 @@ void MainWindow::applyLayout() {
         place(imgCard_[i], layout.imgCard[i]);
         place(lblCard_[i], layout.lblCard[i]);
         place(btnCard_[i], layout.btnCard[i]);
+        advCard_[i]->setGeometry(imgCard_[i]->geometry().adjusted(-3, -3, 3, 3));
     }
     place(btnDecrease_, layout.btnDecrease);
     place(btnIncrease_, layout.btnIncrease);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Advisor.h"
 #include "Game.h"
 #include "Interfaces.h"
 #include "MainLayout.h"
@@ -88,6 +89,13 @@ private:
     void buildToolBar();
     void applyLayout();
     void render();
+    // The game's procedures as the window's controls start them, with the advisor alongside.
+    void dealOrDraw();
+    void newGame();
+    void toggleAdvisor();
+    void showHandAnalysis();
+    bool advisorOn() const;
+    void showAdvice(const QString& text);
     // Runs one engine operation and shows its result.
     template <typename Operation> void play(Operation operation);
     void onToolbarButtonClick(QAction* button);
@@ -95,6 +103,7 @@ private:
     MainWindowServices services_;
     RenderingMessages renderingMessages_;
     Game game_;
+    Advisor advisor_;
 
     QWidget* client_ = nullptr;
     QToolBar* toolbar1_ = nullptr;
@@ -112,6 +121,9 @@ private:
             *mnuIndex_ = nullptr, *mnuOrvandel_ = nullptr, *mnuAbout_ = nullptr;
     std::array<QAction*, 5> mnuCard_{};
     QAction* toolbarSaveGame_ = nullptr;
+    QAction *mnuAdvisor_ = nullptr, *mnuHandAnalysis_ = nullptr;
+    std::array<QWidget*, 5> advCard_{}; // the advisor's marks around the cards of the best hold
+    QLabel* lblAdvisor_ = nullptr;      // the advisor's line under the table
 
     bool left_ = false;
     std::array<int, 5> shownPicture_{};

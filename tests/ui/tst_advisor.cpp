@@ -1,0 +1,110 @@
+#include "MainWindowFixture.h"
+
+#include <QDialog>
+#include <QStatusBar>
+#include <QTableWidget>
+
+using namespace orvandel;
+using namespace orvandel::test;
+
+namespace {
+
+// Two of spades, two of hearts, seven of clubs, nine of diamonds, king of clubs: the low pair is
+// the best hold.
+void dealLowPair(Fixture& f) {
+    f.deck.stack({2, 41, 33, 22, 39});
+    f.key(Qt::Key_Return);
+}
+
+QString advice(Fixture& f) {
+    return f.label("lblAdvisor")->text();
+}
+
+bool marked(Fixture& f, int position) {
+    return f.find<QWidget>(qPrintable(QStringLiteral("advCard%1").arg(position)))->isVisible();
+}
+
+} // namespace
+
+class AdvisorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offChangesNothing() {
+        Fixture f;
+        QVERIFY(!f.action("mnuAdvisor")->isChecked());
+        QCOMPARE(f.action("mnuAdvisor")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QVERIFY(!f.window.statusBar()->isVisible());
+        dealLowPair(f);
+        for (int p = 1; p <= 5; ++p)
+            QVERIFY(!marked(f, p));
+        QCOMPARE(f.button("btnCard1")->text(), QStringLiteral("Hold")); // nothing held for us
+        f.key(Qt::Key_Return);
+        QVERIFY(!f.window.statusBar()->isVisible());
+    }
+
+    void marksTheBestHoldAndCountsMistakes() {
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(f.window.statusBar()->isVisible());
+        dealLowPair(f);
+        QVERIFY(marked(f, 1) && marked(f, 2));
+        QVERIFY(!marked(f, 3) && !marked(f, 4) && !marked(f, 5));
+        QVERIFY(f.label("lblCard1")->text().isEmpty()); // a mark is not a hold
+        QVERIFY2(advice(f).contains(QStringLiteral("2\u2660 2\u2665")), qPrintable(advice(f)));
+
+        f.key(Qt::Key_5); // keep the king instead
+        f.key(Qt::Key_Return);
+        QVERIFY(!marked(f, 1));
+        QVERIFY2(advice(f).contains(QStringLiteral("your hold, K\u2663")), qPrintable(advice(f)));
+        QVERIFY2(advice(f).contains(QStringLiteral("best hold, 2\u2660 2\u2665")),
+                 qPrintable(advice(f)));
+        QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 1")),
+                 qPrintable(advice(f)));
+
+        // The next hand, held as the marks say, is no mistake.
+        f.key(Qt::Key_Return);
+        for (int p = 1; p <= 5; ++p)
+            if (marked(f, p))
+                f.key(Qt::Key_0 + p);
+        f.key(Qt::Key_Return);
+        QVERIFY2(advice(f).startsWith(QStringLiteral("Advisor: you played the best hold")),
+                 qPrintable(advice(f)));
+        QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 1")),
+                 qPrintable(advice(f)));
+
+        f.key(Qt::Key_F2); // a new game starts its tally again
+        QVERIFY(advice(f).isEmpty());
+        dealLowPair(f);
+        f.key(Qt::Key_Return);
+        QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 1,")),
+                 qPrintable(advice(f)));
+    }
+
+    void handAnalysisListsEveryHold() {
+        Fixture f;
+        QVERIFY(!f.action("mnuHandAnalysis")->isEnabled());
+        dealLowPair(f);
+        f.key(Qt::Key_F6);
+        auto* window = f.window.findChild<QDialog*>(QStringLiteral("frmHandAnalysis"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("fgHandAnalysis"));
+        QCOMPARE(grid->rowCount(), 32);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2\u2660 2\u2665"));
+        double previous = 1e9;
+        QSet<QString> holds;
+        for (int row = 0; row < 32; ++row) {
+            const double value = grid->item(row, 1)->text().toDouble();
+            QVERIFY(value <= previous);
+            previous = value;
+            holds.insert(grid->item(row, 0)->text());
+        }
+        QCOMPARE(holds.size(), 32);
+        QCOMPARE(grid->item(31, 1)->text().toDouble() >= 0, true);
+        window->close();
+    }
+};
+
+QTEST_MAIN(AdvisorTest)
+#include "tst_advisor.moc"
