@@ -189,7 +189,6 @@ void MainWindow::buildTable() {
         mark->setAttribute(Qt::WA_StyledBackground);
         mark->setStyleSheet(QStringLiteral("QWidget { border: 3px solid rgb(255,200,0); "
                                            "border-radius: 6px; background: transparent; }"));
-        mark->setToolTip(QStringLiteral("The advisor's best hold"));
         mark->hide();
         advCard_[i] = mark;
 

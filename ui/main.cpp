@@ -13,6 +13,8 @@
 #include "SystemRandom.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <memory>
@@ -31,8 +33,12 @@ int main(int argc, char* argv[]) {
     QtMessageBox messages;
     QtGameFileDialogs fileDialogs(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    HighScoreStore highScores(
-        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), messages);
+    // A copy run from its own folder (a build, an unpacked copy) has its Help folder beside it and
+    // keeps its high scores there too. An installed copy shares its program folder with every
+    // other program, so its high scores live in the user's data folder.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const bool installed = !QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral("Help")));
+    HighScoreStore highScores(installed ? dataFolder : programFolder, dataFolder, messages);
     SystemClock clock;
     QtHelpService help(QtHelpService::helpFileCandidates(programFolder));
     QtWebLink web;
