@@ -1,5 +1,5 @@
 #include "HighScoreStore.h"
-#include "RecordsFakes.h"
+#include "TestFakes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
 #include "HighScoreStore.h"
 #include "HighScoresWindow.h"
 #include "LeavingTheGame.h"
-#include "RecordsFakes.h"
+#include "ServiceFakes.h"
+#include "TestFakes.h"
 #include "Twips.h"
 
 #include <QAction>

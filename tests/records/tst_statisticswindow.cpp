@@ -1,4 +1,4 @@
-#include "RecordsFakes.h"
+#include "ServiceFakes.h"
 #include "StatisticsWindow.h"
 #include "Twips.h"
 

@@ -2,7 +2,9 @@
 
 #include "Game.h"
 
+#include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <random>
 #include <stdexcept>
 #include <string>

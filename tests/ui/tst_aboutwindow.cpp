@@ -1,6 +1,7 @@
 #include "AboutWindow.h"
 #include "QtAboutService.h"
-#include "WindowFakes.h"
+#include "ServiceFakes.h"
+#include "TestFakes.h"
 
 #include <QApplication>
 #include <QLabel>

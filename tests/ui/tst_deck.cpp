@@ -1,5 +1,5 @@
 #include "Deck.h"
-#include "Interfaces.h"
+#include "TestFakes.h"
 
 #include <QImage>
 #include <QTest>
@@ -7,14 +7,9 @@
 #include <vector>
 
 using orvandel::Deck;
+using orvandel::test::RecordingMessages;
 
 namespace {
-
-class RecordingMessages : public orvandel::MessageSink {
-public:
-    void showMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 QImage argb(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);

@@ -1,5 +1,6 @@
+#include "ServiceFakes.h"
 #include "SplashWindow.h"
-#include "WindowFakes.h"
+#include "TestFakes.h"
 
 #include <QLabel>
 #include <QPointer>
