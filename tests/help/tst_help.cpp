@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "QtHelpService.h"
 #include "WindowServices.h"
 
@@ -308,11 +309,8 @@ void TestHelp::withoutAHelpFileNothingHappens() {
     QFETCH(QString, content);
     QTemporaryDir folder;
     const QString file = folder.filePath(kHelpFileName);
-    if (!content.isEmpty()) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content.toUtf8());
-    }
+    if (!content.isEmpty())
+        orvandel::test::writeFile(file, content.toUtf8());
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QtHelpService service(QtHelpService::helpFileCandidates(folder.path()));

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "HighScoreFile.h"
 #include "SavedGameFile.h"
 
@@ -7,17 +8,9 @@
 // saved games named valid-* must open and be written back the same, bad-* must be refused, and
 // every high-score file must read with missing records empty.
 
+using namespace orvandel::test;
+
 namespace {
-
-std::span<const std::uint8_t> asBytes(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size())};
-}
-
-QByteArray toQByteArray(const std::vector<std::uint8_t>& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-}
 
 void addCorpusRows(const QString& folder) {
     QTest::addColumn<QString>("path");
@@ -26,13 +19,6 @@ void addCorpusRows(const QString& folder) {
     QVERIFY2(!files.isEmpty(), qPrintable("no seed files in " + dir.path()));
     for (const QFileInfo& file : files)
         QTest::newRow(qPrintable(file.fileName())) << file.filePath();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 } // namespace
@@ -51,7 +37,7 @@ void TestFuzzCorpus::savedGames() {
     QFETCH(QString, path);
     const QString name = QFileInfo(path).fileName();
     QVERIFY(QFileInfo::exists(path));
-    const QByteArray file = readAll(path);
+    const QByteArray file = readFile(path);
     const auto result = orvandel::decodeSavedGame(asBytes(file));
 
     if (name.startsWith("valid-")) {
@@ -75,7 +61,7 @@ void TestFuzzCorpus::highScores() {
     QFETCH(QString, path);
     const QString name = QFileInfo(path).fileName();
     QVERIFY(QFileInfo::exists(path));
-    const QByteArray file = readAll(path);
+    const QByteArray file = readFile(path);
     const orvandel::HighScoreTable table = orvandel::decodeHighScoreTable(asBytes(file));
     const QByteArray written = toQByteArray(orvandel::encodeHighScoreTable(table));
     QCOMPARE(written.size(), 320);

@@ -1,38 +1,21 @@
+#include "FileBytes.h"
 #include "HighScoreFile.h"
 
 #include <QtTest>
 
 using orvandel::HighScoreRecord;
 using orvandel::HighScoreTable;
+using orvandel::test::asBytes;
+using orvandel::test::highScoreRecordBytes;
+using orvandel::test::toQByteArray;
 
 namespace {
-
-std::span<const std::uint8_t> asBytes(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size())};
-}
-
-QByteArray toQByteArray(std::span<const std::uint8_t> bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-}
-
-// One record laid out by hand: the score, the 25 name bytes given, the filler.
-QByteArray recordBytes(qint32 score, const QByteArray& name25, char filler = '\0') {
-    QByteArray bytes;
-    const auto bits = static_cast<quint32>(score);
-    for (int i = 0; i < 4; ++i)
-        bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
-    bytes += name25;
-    bytes += QByteArray(3, filler);
-    return bytes;
-}
 
 QByteArray padded(const QByteArray& name) {
     return name + QByteArray(25 - name.size(), ' ');
 }
 
-const QByteArray kDefaultRecord = recordBytes(1000, padded("Anonymous"));
+const QByteArray kDefaultRecord = highScoreRecordBytes(1000, padded("Anonymous"));
 
 // A table of the given scores with the names "Player 1" ... "Player 10".
 HighScoreTable tableOf(const QList<int>& scores) {
@@ -93,7 +76,8 @@ void TestHighScoreFile::preparationReplacesOnlyLowScores() {
     const QList<int> scores{9000, 5000, 2500, 700, 1000, 1000, 1000, 1000, 1000, 1000};
     QByteArray file;
     for (int i = 0; i < 10; ++i)
-        file += recordBytes(scores[i], padded("Player " + QByteArray::number(i + 1)), '\x7F');
+        file +=
+            highScoreRecordBytes(scores[i], padded("Player " + QByteArray::number(i + 1)), '\x7F');
 
     const auto prepared =
         orvandel::prepareHighScoreTable(orvandel::decodeHighScoreTable(asBytes(file)));
@@ -126,7 +110,7 @@ void TestHighScoreFile::recordsBeyondTheEndReadAsEmpty() {
     QFETCH(int, size);
     QFETCH(int, wholeRecords);
 
-    const QByteArray file = recordBytes(4321, padded("Kept")).repeated(13).left(size);
+    const QByteArray file = highScoreRecordBytes(4321, padded("Kept")).repeated(13).left(size);
     const HighScoreTable table = orvandel::decodeHighScoreTable(asBytes(file));
     for (int i = 0; i < 10; ++i) {
         const HighScoreRecord expected = i < wholeRecords
@@ -175,7 +159,7 @@ void TestHighScoreFile::nameField() {
     const HighScoreRecord record{123456, name.toStdString()};
     const auto bytes = orvandel::encodeHighScoreRecord(record);
     const QByteArray encoded = toQByteArray(bytes);
-    QCOMPARE(encoded, recordBytes(123456, field));
+    QCOMPARE(encoded, highScoreRecordBytes(123456, field));
 
     const HighScoreTable table = orvandel::decodeHighScoreTable(asBytes(encoded.repeated(10)));
     QCOMPARE(table[9].Score, 123456);
@@ -277,7 +261,7 @@ void TestHighScoreFile::savingANameAfterAnEntry() {
     QCOMPARE(QString::fromStdString(table[0].PlayerName), typed.isEmpty() ? "Anonymous" : typed);
 
     const QByteArray file = toQByteArray(orvandel::encodeHighScoreTable(table));
-    QCOMPARE(file, recordBytes(1005, field) + kDefaultRecord.repeated(9));
+    QCOMPARE(file, highScoreRecordBytes(1005, field) + kDefaultRecord.repeated(9));
 }
 
 QTEST_APPLESS_MAIN(TestHighScoreFile)

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "HighScoreStore.h"
 #include "TestFakes.h"
 
@@ -11,20 +12,8 @@ using namespace orvandel::test;
 
 namespace {
 
-// One 32-byte record written out by hand: the score little-endian, the name padded to 25 with
-// spaces, and three filler bytes.
-QByteArray record(std::int32_t score, const char* name, char filler = '\0') {
-    QByteArray bytes;
-    const auto value = static_cast<std::uint32_t>(score);
-    for (int i = 0; i < 4; ++i)
-        bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
-    bytes.append(QByteArray(name).leftJustified(25, ' ', true));
-    bytes.append(QByteArray(3, filler));
-    return bytes;
-}
-
 QByteArray defaultRecord() {
-    return record(1000, "Anonymous");
+    return highScoreRecordBytes(1000, "Anonymous");
 }
 
 QByteArray defaults(int count) {
@@ -35,21 +24,8 @@ QByteArray defaults(int count) {
 QByteArray keptRecords(int count) {
     QByteArray bytes;
     for (int i = 0; i < count; ++i)
-        bytes += record(9000 - 500 * i, "Kept", static_cast<char>(0xa0 + i));
+        bytes += highScoreRecordBytes(9000 - 500 * i, "Kept", static_cast<char>(0xa0 + i));
     return bytes;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -95,10 +71,10 @@ void TestHighScoreStore::prepare_data() {
     QTest::newRow("empty file") << true << QByteArray() << defaults(10);
     QTest::newRow("all ten at least 1000") << true << keptRecords(10) << keptRecords(10);
     QTest::newRow("record 4 at 700")
-        << true << keptRecords(3) + record(700, "Low Roller", 'x') + keptRecords(6)
+        << true << keptRecords(3) + highScoreRecordBytes(700, "Low Roller", 'x') + keptRecords(6)
         << keptRecords(3) + defaultRecord() + keptRecords(6);
     QTest::newRow("999 and a negative score")
-        << true << record(999, "A") + keptRecords(8) + record(-5, "B")
+        << true << highScoreRecordBytes(999, "A") + keptRecords(8) + highScoreRecordBytes(-5, "B")
         << defaultRecord() + keptRecords(8) + defaultRecord();
     QTest::newRow("cut after three records")
         << true << keptRecords(3) << keptRecords(3) + defaults(7);
@@ -133,7 +109,7 @@ void TestHighScoreStore::writeRecordLeavesTheOtherBytes() {
     QVERIFY(store.writeRecord(5, {4321, "A name longer than twenty-five"}));
 
     QByteArray expected = before;
-    expected.replace(4 * 32, 32, record(4321, "A name longer than twenty-five"));
+    expected.replace(4 * 32, 32, highScoreRecordBytes(4321, "A name longer than twenty-five"));
     QCOMPARE(readFile(programFile()), expected);
     QCOMPARE(store.read()[4].PlayerName, std::string("A name longer than twenty"));
 }

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "HighScoreStore.h"
 #include "HighScoresWindow.h"
 #include "LeavingTheGame.h"
@@ -7,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,12 +38,8 @@ QList<int> repeated(int score, int count) {
 // The scores written in the file, read back from its bytes (little-endian, 32-byte records).
 QList<int> scoresIn(const QByteArray& file) {
     QList<int> scores;
-    for (int place = 0; place < 10; ++place) {
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = (value << 8) | static_cast<std::uint8_t>(file[place * 32 + i]);
-        scores << static_cast<std::int32_t>(value);
-    }
+    for (int place = 0; place < 10; ++place)
+        scores << static_cast<int>(getLE(file, place * 32, 4));
     return scores;
 }
 
@@ -78,10 +74,7 @@ struct Fixture {
         window->activateWindow();
         return QTest::qWaitForWindowActive(window.get());
     }
-    QByteArray file() const {
-        QFile f(store->filePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray file() const { return readFile(store->filePath()); }
     template <typename T> T* find(const QString& name) const {
         T* child = window->findChild<T*>(name);
         if (!child)

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "SavedGameFile.h"
 
 #include <QtTest>
@@ -5,36 +6,11 @@
 #include <functional>
 
 using orvandel::SavedGameRecord;
+using namespace orvandel::test;
 
 Q_DECLARE_METATYPE(SavedGameRecord)
 
 namespace {
-
-QByteArray toQByteArray(const std::vector<std::uint8_t>& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-}
-
-std::span<const std::uint8_t> asBytes(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size())};
-}
-
-void putLE(QByteArray& bytes, int offset, qint64 value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-qint64 getLE(const QByteArray& bytes, int offset, int size) {
-    quint64 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<quint8>(bytes[offset + i]);
-    // sign-extend
-    const int bits = 8 * size;
-    if (value & (quint64(1) << (bits - 1)))
-        value |= ~quint64(0) << bits;
-    return static_cast<qint64>(value);
-}
 
 // Offsets as the file layout gives them; row r, game g and card number n count from 1.
 int statOffset(int r, int g) {

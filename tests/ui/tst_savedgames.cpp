@@ -1,7 +1,7 @@
+#include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "SavedGameFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -10,17 +10,6 @@ using namespace orvandel;
 using namespace orvandel::test;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Deals a known hand and holds cards 2 and 5.
 void dealAndHold(Fixture& f) {
@@ -47,7 +36,7 @@ private slots:
         first.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(first.files.saved, 1);
         QVERIFY(first.messages.shown.empty());
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = readFile(path);
         QCOMPARE(bytes.size(), 640);
         QCOMPARE(bytes.mid(348, 7), QByteArray("\x05\x00"
                                                "dealt",
@@ -109,9 +98,7 @@ private slots:
         good.CardsLeft = 47;
         good.HoldTag = {"0", "0", "0", "0", "0"};
         const auto encode = [](const SavedGameRecord& r) {
-            const auto bytes = encodeSavedGame(r);
-            return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                              static_cast<qsizetype>(bytes.size()));
+            return toQByteArray(encodeSavedGame(r));
         };
         QTest::newRow("empty file") << QByteArray() << "short";
         QTest::newRow("cut short") << encode(good).left(300) << "short";
@@ -134,7 +121,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("damaged.opg"));
-        writeAll(path, bytes);
+        writeFile(path, bytes);
         Fixture f;
         dealAndHold(f);
         const SavedGameRecord before = f.window.game().SaveRecord();
@@ -170,7 +157,7 @@ private slots:
         dealAndHold(f);
         f.files.answers.push_back(path);
         f.key(Qt::Key_S, Qt::ControlModifier);
-        const QByteArray earlier = readAll(path);
+        const QByteArray earlier = readFile(path);
         QCOMPARE(earlier.size(), 640);
 
         f.key(Qt::Key_F2);
@@ -191,7 +178,7 @@ private slots:
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(QString::fromStdString(f.messages.shown.front())
                     .startsWith(QLatin1String("The game was not saved")));
-        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(readFile(path), earlier);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("hand.opg")});
     }
 };
