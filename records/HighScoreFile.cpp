@@ -1,5 +1,6 @@
 #include "HighScoreFile.h"
 
+#include "LittleEndian.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -29,9 +30,7 @@ HighScoreTable defaultHighScoreTable() {
 std::array<std::uint8_t, kHighScoreRecordSize>
 encodeHighScoreRecord(const HighScoreRecord& record) {
     std::array<std::uint8_t, kHighScoreRecordSize> bytes{};
-    const auto score = static_cast<std::uint32_t>(record.Score);
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[i] = static_cast<std::uint8_t>(score >> (8 * i));
+    le::put32(bytes, 0, record.Score);
     // One byte per character in Windows-1252, so cutting the bytes cuts the characters.
     std::string name = utf8ToWindows1252(record.PlayerName);
     name.resize(kHighScoreNameLength, ' ');
@@ -55,11 +54,8 @@ HighScoreTable decodeHighScoreTable(std::span<const std::uint8_t> bytes) {
         const std::size_t offset = highScoreRecordOffset(place);
         if (bytes.size() < offset + kHighScoreRecordSize)
             break; // this record and the ones after it keep score 0 and an empty name
-        std::uint32_t score = 0;
-        for (int i = 3; i >= 0; --i)
-            score = (score << 8) | bytes[offset + static_cast<std::size_t>(i)];
         const auto* name = reinterpret_cast<const char*>(bytes.data() + offset + kNameOffset);
-        table[index(place)] = {static_cast<std::int32_t>(score),
+        table[index(place)] = {le::get32(bytes, offset),
                                windows1252ToUtf8(std::string_view(name, kHighScoreNameLength))};
     }
     return table;

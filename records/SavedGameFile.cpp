@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "HandEvaluator.h"
+#include "LittleEndian.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -24,35 +25,7 @@ static_assert(kWinningHandOffset == kCardOffset + 2 * kHandSize);
 static_assert(kSavedGameStringsOffset == kTipsOnOffset + 2);
 
 const std::string kTooShort = "The file is too short to be a saved game.";
-
-class Writer {
-public:
-    explicit Writer(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-    void put16(std::size_t offset, std::int16_t value) { putLE(offset, value, 2); }
-    void put32(std::size_t offset, std::int32_t value) { putLE(offset, value, 4); }
-
-private:
-    void putLE(std::size_t offset, std::int64_t value, int size) {
-        const auto bits = static_cast<std::uint64_t>(value);
-        for (int i = 0; i < size; ++i)
-            bytes_[offset + static_cast<std::size_t>(i)] =
-                static_cast<std::uint8_t>(bits >> (8 * i));
-    }
-    std::vector<std::uint8_t>& bytes_;
-};
-
-std::uint32_t getLE(std::span<const std::uint8_t> bytes, std::size_t offset, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | bytes[offset + static_cast<std::size_t>(i)];
-    return value;
-}
-std::int16_t get16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::int16_t>(getLE(bytes, offset, 2));
-}
-std::int32_t get32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::int32_t>(getLE(bytes, offset, 4));
-}
+const std::string kRunsPast = "A text field of the file runs past the end of the saved game.";
 
 std::string number(int value) {
     return std::to_string(value);
@@ -62,25 +35,24 @@ std::string number(int value) {
 
 std::vector<std::uint8_t> encodeSavedGame(const SavedGameRecord& record) {
     std::vector<std::uint8_t> bytes(kSavedGameRecordSize, 0);
-    Writer out(bytes);
-    out.put32(0, record.Bet);
-    out.put32(4, record.Total);
+    le::put32(bytes, 0, record.Bet);
+    le::put32(bytes, 4, record.Total);
     for (std::size_t i = 0; i < record.Stats.size(); ++i)
-        out.put16(kStatsOffset + 2 * i, record.Stats[i]);
+        le::put16(bytes, kStatsOffset + 2 * i, record.Stats[i]);
     for (std::size_t i = 0; i < record.CardDealt.size(); ++i)
-        out.put16(kCardDealtOffset + 2 * i, record.CardDealt[i]);
-    out.put16(kCardsLeftOffset, record.CardsLeft);
+        le::put16(bytes, kCardDealtOffset + 2 * i, record.CardDealt[i]);
+    le::put16(bytes, kCardsLeftOffset, record.CardsLeft);
     for (std::size_t i = 0; i < record.Card.size(); ++i)
-        out.put16(kCardOffset + 2 * i, record.Card[i]);
-    out.put16(kWinningHandOffset, record.WinningHand);
-    out.put16(kTipsOnOffset, record.TipsOn);
+        le::put16(bytes, kCardOffset + 2 * i, record.Card[i]);
+    le::put16(bytes, kWinningHandOffset, record.WinningHand);
+    le::put16(bytes, kTipsOnOffset, record.TipsOn);
 
     std::size_t offset = kSavedGameStringsOffset;
     auto putString = [&](const std::string& text) {
         const std::string encoded = utf8ToWindows1252(text);
         if (encoded.size() > kSavedGameRecordSize - offset - 2)
             throw std::length_error("the texts of a saved game do not fit into its record");
-        out.put16(offset, static_cast<std::int16_t>(encoded.size()));
+        le::put16(bytes, offset, static_cast<std::int16_t>(encoded.size()));
         std::copy(encoded.begin(), encoded.end(), bytes.begin() + static_cast<long>(offset + 2));
         offset += 2 + encoded.size();
     };
@@ -97,42 +69,36 @@ SavedGameDecodeResult decodeSavedGame(std::span<const std::uint8_t> bytes) {
         return {std::nullopt, kTooShort};
 
     SavedGameRecord record;
-    record.Bet = get32(data, 0);
-    record.Total = get32(data, 4);
+    record.Bet = le::get32(data, 0);
+    record.Total = le::get32(data, 4);
     for (std::size_t i = 0; i < record.Stats.size(); ++i)
-        record.Stats[i] = get16(data, kStatsOffset + 2 * i);
+        record.Stats[i] = le::get16(data, kStatsOffset + 2 * i);
     for (std::size_t i = 0; i < record.CardDealt.size(); ++i)
-        record.CardDealt[i] = get16(data, kCardDealtOffset + 2 * i);
-    record.CardsLeft = get16(data, kCardsLeftOffset);
+        record.CardDealt[i] = le::get16(data, kCardDealtOffset + 2 * i);
+    record.CardsLeft = le::get16(data, kCardsLeftOffset);
     for (std::size_t i = 0; i < record.Card.size(); ++i)
-        record.Card[i] = get16(data, kCardOffset + 2 * i);
-    record.WinningHand = get16(data, kWinningHandOffset);
-    record.TipsOn = get16(data, kTipsOnOffset);
+        record.Card[i] = le::get16(data, kCardOffset + 2 * i);
+    record.WinningHand = le::get16(data, kWinningHandOffset);
+    record.TipsOn = le::get16(data, kTipsOnOffset);
 
     // A string that would end past the record is damage; one that ends inside the record but
     // past the data means the file was cut short.
     std::size_t offset = kSavedGameStringsOffset;
     std::string error;
+    // Whether the data reaches `end`; if not, says why.
+    auto reaches = [&](std::size_t end) {
+        if (end > kSavedGameRecordSize)
+            error = kRunsPast;
+        else if (end > data.size())
+            error = kTooShort;
+        return error.empty();
+    };
     auto getString = [&](std::string& text) {
-        if (!error.empty())
+        if (!error.empty() || !reaches(offset + 2))
             return;
-        if (offset + 2 > kSavedGameRecordSize) {
-            error = "A text field of the file runs past the end of the saved game.";
+        const std::size_t length = le::getU16(data, offset);
+        if (!reaches(offset + 2 + length))
             return;
-        }
-        if (offset + 2 > data.size()) {
-            error = kTooShort;
-            return;
-        }
-        const std::size_t length = getLE(data, offset, 2);
-        if (offset + 2 + length > kSavedGameRecordSize) {
-            error = "A text field of the file runs past the end of the saved game.";
-            return;
-        }
-        if (offset + 2 + length > data.size()) {
-            error = kTooShort;
-            return;
-        }
         const auto* first = reinterpret_cast<const char*>(data.data() + offset + 2);
         text = windows1252ToUtf8(std::string_view(first, length));
         offset += 2 + length;
