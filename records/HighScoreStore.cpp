@@ -99,13 +99,10 @@ std::optional<QByteArray> HighScoreStore::readBytes() {
     QFile file(path_);
     if (!file.exists())
         return QByteArray();
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("The high-score table could not be read from %1: %2.")
-                 .arg(QDir::toNativeSeparators(path_), file.errorString()));
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         fail(QStringLiteral("The high-score table could not be read from %1: %2.")
                  .arg(QDir::toNativeSeparators(path_), file.errorString()));
         return std::nullopt;
