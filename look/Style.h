@@ -13,6 +13,17 @@ inline const QColor kHighlightGreen(0, 255, 0); // a highlighted pay-table line,
 
 inline const QString kFontFamily = QStringLiteral("Comic Sans MS");
 
+// A colour as a style sheet writes it.
+inline QString rgb(const QColor& c) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// The text boxes of the game's windows: label green with a thin black border.
+inline QString textBoxStyleSheet() {
+    return QStringLiteral("QLineEdit { background: %1; border: 1px solid black; }")
+        .arg(rgb(kLabelGreen));
+}
+
 inline QFont font(double pointSize, bool bold = false) {
     QFont f(kFontFamily);
     f.setPointSizeF(pointSize);

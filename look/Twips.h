@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <cmath>
@@ -18,6 +19,9 @@ inline double fromPixels(int pixels) {
     return pixels * kPerPixel;
 }
 
+inline QPoint point(const QPointF& twips) {
+    return {toPixels(twips.x()), toPixels(twips.y())};
+}
 inline QRect rect(double left, double top, double width, double height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }

@@ -20,14 +20,6 @@ namespace {
 constexpr double kTextWidth = 2775, kTextHeight = 285;
 constexpr double kSaveWidth = 855, kClearWidth = 1095, kOKWidth = 1095, kButtonHeight = 495;
 
-QString rgb(const QColor& c) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-void place(QWidget* widget, const QPointF& topLeft) {
-    widget->move(twips::toPixels(topLeft.x()), twips::toPixels(topLeft.y()));
-}
-
 } // namespace
 
 HighScoresWindow::HighScoresWindow(HighScoreStore& store, HighScoresMode mode,
@@ -52,9 +44,7 @@ HighScoresWindow::HighScoresWindow(HighScoreStore& store, HighScoresMode mode,
     txtPlayer_ = new QLineEdit(client());
     txtPlayer_->setObjectName(QStringLiteral("txtPlayer"));
     txtPlayer_->setToolTip(QStringLiteral("Enter your name here."));
-    txtPlayer_->setStyleSheet(
-        QStringLiteral("QLineEdit { background: %1; border: 1px solid black; }")
-            .arg(rgb(style::kLabelGreen)));
+    txtPlayer_->setStyleSheet(style::textBoxStyleSheet());
     txtPlayer_->resize(twips::size(kTextWidth, kTextHeight));
 
     auto makeButton = [this](const char* name, const QString& caption, const QString& toolTip,
@@ -188,11 +178,11 @@ HighScoresLayout HighScoresWindow::layoutFor(double outerWidth, double outerHeig
 
 void HighScoresWindow::layoutControls() {
     const HighScoresLayout layout = layoutFor(outerWidthTwips(), outerHeightTwips());
-    place(fgHighScores_, layout.fgHighScores);
-    place(txtPlayer_, layout.txtPlayer);
-    place(btnClear_, layout.btnClear);
-    place(btnSave_, layout.btnSave);
-    place(btnOK_, layout.btnOK);
+    fgHighScores_->move(twips::point(layout.fgHighScores));
+    txtPlayer_->move(twips::point(layout.txtPlayer));
+    btnClear_->move(twips::point(layout.btnClear));
+    btnSave_->move(twips::point(layout.btnSave));
+    btnOK_->move(twips::point(layout.btnOK));
 }
 
 void HighScoresWindow::keyPressEvent(QKeyEvent* event) {

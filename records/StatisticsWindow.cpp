@@ -109,9 +109,8 @@ StatisticsLayout StatisticsWindow::layoutFor(double outerWidth, double outerHeig
 
 void StatisticsWindow::layoutControls() {
     const StatisticsLayout layout = layoutFor(outerWidthTwips(), outerHeightTwips());
-    fgStatistics_->move(twips::toPixels(layout.fgStatistics.x()),
-                        twips::toPixels(layout.fgStatistics.y()));
-    btnOK_->move(twips::toPixels(layout.btnOK.x()), twips::toPixels(layout.btnOK.y()));
+    fgStatistics_->move(twips::point(layout.fgStatistics));
+    btnOK_->move(twips::point(layout.btnOK));
 }
 
 } // namespace orvandel
