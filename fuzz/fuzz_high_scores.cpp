@@ -1,25 +1,15 @@
 // Feeds any bytes to the high-score reader. Every input reads; writing the table gives 320 bytes
 // that repeat the input's scores and names for every whole record, and reading and writing those
 // again changes nothing. The start-up preparation leaves no score below 1000.
+#include "FuzzCheck.h"
 #include "HighScoreFile.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-[[noreturn]] void fail(const char* what) {
-    std::fputs(what, stderr);
-    std::fputc('\n', stderr);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orvandel;
+    using fuzz::fail;
     const HighScoreTable table = decodeHighScoreTable(std::span<const std::uint8_t>(data, size));
     const std::vector<std::uint8_t> written = encodeHighScoreTable(table);
     if (written.size() != kHighScoreFileSize)
