@@ -282,12 +282,12 @@ void TestSavedGameFile::damagedFileIsRejected_data() {
     QTest::newRow("unknown deal tag")
         << damaged(awaitingDraw(), [](auto& r) { r.DealTag = "Dealt"; })
         << "ready to deal or waiting";
-    QTest::newRow("hold tag 2") << damaged(awaitingDraw(), [](auto& r) { r.HoldTag[2] = "2"; })
+    QTest::newRow("hold tag 2") << damaged(awaitingDraw(), [](auto& r) { r.HoldTag[2] = '2'; })
                                 << "whether card 3 is held";
     QTest::newRow("empty hold tag")
         << damaged(awaitingDraw(), [](auto& r) { r.HoldTag[0] = ""; }) << "whether card 1 is held";
     QTest::newRow("held card in a hand ready to deal")
-        << damaged(readyToDeal(), [](auto& r) { r.HoldTag[3] = "1"; })
+        << damaged(readyToDeal(), [](auto& r) { r.HoldTag[3] = '1'; })
         << "card 4 of a hand that is not dealt";
     QTest::newRow("bet 0") << damaged(readyToDeal(), [](auto& r) { r.Bet = 0; }) << "bet of 0";
     QTest::newRow("bet 4") << damaged(readyToDeal(), [](auto& r) { r.Bet = 4; }) << "bet of 4";
