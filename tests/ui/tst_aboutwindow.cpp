@@ -54,6 +54,15 @@ Seen showAndPress(QtAboutService& service, QWidget* owner, Qt::Key key, bool& cl
     return seen;
 }
 
+// The About service on fakes in mid-2025, and a shown window to own the About window.
+struct ServiceFixture {
+    RecordingMessages messages;
+    FixedClock clock{QDate(2025, 6, 30)};
+    QtAboutService service{messages, clock};
+    QWidget owner;
+    ServiceFixture() { owner.show(); }
+};
+
 } // namespace
 
 class TestAboutWindow : public QObject {
@@ -102,26 +111,22 @@ void TestAboutWindow::loadTexts() {
 // Two showings a year apart, the second in 2001: a window kept from the first showing would still
 // show the range it built then.
 void TestAboutWindow::eachShowingIsFresh() {
-    RecordingMessages messages;
-    FixedClock clock(QDate(2025, 6, 30));
-    QtAboutService service(messages, clock);
-    QWidget owner;
-    owner.show();
+    ServiceFixture f;
 
     bool closed = false;
-    const Seen first = showAndPress(service, &owner, Qt::Key_Escape, closed);
+    const Seen first = showAndPress(f.service, &f.owner, Qt::Key_Escape, closed);
     QVERIFY(closed);
-    clock.date = QDate(2001, 3, 15);
-    const Seen second = showAndPress(service, &owner, Qt::Key_Escape, closed);
+    f.clock.date = QDate(2001, 3, 15);
+    const Seen second = showAndPress(f.service, &f.owner, Qt::Key_Escape, closed);
     QVERIFY(closed);
 
     QCOMPARE(first.caption, QStringLiteral("About Orvandel Poker 2.0"));
     QCOMPARE(first.copyright, QStringLiteral("Copyright \u00a9 2000 - 2025 Orvandel Software"));
     QCOMPARE(second.caption, QStringLiteral("About Orvandel Poker 2.0"));
     QCOMPARE(second.copyright, QStringLiteral("Copyright \u00a9 2001 Orvandel Software"));
-    QCOMPARE(first.owner, &owner);
-    QCOMPARE(second.owner, &owner);
-    QVERIFY(owner.findChildren<AboutWindow*>().isEmpty());
+    QCOMPARE(first.owner, &f.owner);
+    QCOMPARE(second.owner, &f.owner);
+    QVERIFY(f.owner.findChildren<AboutWindow*>().isEmpty());
 }
 
 void TestAboutWindow::keysClose_data() {
@@ -132,15 +137,10 @@ void TestAboutWindow::keysClose_data() {
 
 void TestAboutWindow::keysClose() {
     QFETCH(Qt::Key, key);
-
-    RecordingMessages messages;
-    FixedClock clock(QDate(2025, 6, 30));
-    QtAboutService service(messages, clock);
-    QWidget owner;
-    owner.show();
+    ServiceFixture f;
 
     bool closed = false;
-    showAndPress(service, &owner, key, closed);
+    showAndPress(f.service, &f.owner, key, closed);
     QVERIFY(closed);
 }
 
