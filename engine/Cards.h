@@ -18,9 +18,6 @@ constexpr int rankOf(int card) {
 constexpr Suit suitOf(int card) {
     return static_cast<Suit>((card - 1) / 13);
 }
-constexpr int cardOf(Suit suit, int rank) {
-    return static_cast<int>(suit) * 13 + rank;
-}
 
 // The two-digit decimal text of a card number or a rank ("07", "13", "52"); the leading zero
 // makes text order equal to numeric order, which the hand evaluation relies on.

@@ -35,7 +35,7 @@ void Game::NewGame() {
     ResetWinningHandLabels();
     controls_.btnDeal.tag.clear();
     for (auto& button : controls_.btnCard)
-        button.tag = "0";
+        button.tag = '0';
     controls_.mnuTips.enabled = true;
     DisableBtnCardsAndMnuCards();
     ClearLabelsAndUncheckMenus();
@@ -58,9 +58,24 @@ void Game::ShuffleTheDeck() {
     state_.CardsLeft = kDeckSize;
 }
 
+void Game::shuffleKeepingTableCardsOut() {
+    ShuffleTheDeck();
+    // The cards on the table stay out of the fresh deck, so a replacement can never be a card
+    // that is already in the hand.
+    for (std::int16_t card : state_.Card) {
+        if (card >= 1 && card <= kDeckSize && state_.CardDealt[card] == 0) {
+            state_.CardDealt[card] = 1;
+            --state_.CardsLeft;
+        }
+    }
+}
+
 void Game::DealCard(int position) {
     assert(position >= 1 && position <= kHandSize);
-    assert(state_.CardsLeft > 0);
+    // Play never reaches an empty deck (a draw shuffles below 10 cards, a first deal finds at
+    // least 5); should the count ever disagree, a fresh deck beats dealing a card twice.
+    if (state_.CardsLeft <= 0 || state_.CardsLeft > kDeckSize)
+        shuffleKeepingTableCardsOut();
     // Every undealt card has the same chance: pick the k-th of the undealt cards.
     auto k = static_cast<int>(random_.below(static_cast<std::uint32_t>(state_.CardsLeft)));
     int card = 1;
@@ -68,7 +83,11 @@ void Game::DealCard(int position) {
         if (state_.CardDealt[card] == 0 && k-- == 0)
             break;
     }
-    assert(card <= kDeckSize);
+    if (card > kDeckSize) { // the flags disagree with the count
+        shuffleKeepingTableCardsOut();
+        DealCard(position);
+        return;
+    }
     state_.DrawnCard = static_cast<std::int16_t>(card);
     showCard(position, card);
     state_.Card[position - 1] = state_.DrawnCard;
@@ -130,17 +149,8 @@ void Game::draw() {
     ResetWinningHandLabels();
     SetBtnIncreaseAndBtnDecrease();
     controls_.btnDeal.tag.clear();
-    if (state_.CardsLeft < kReshuffleBelow) {
-        ShuffleTheDeck();
-        // The cards on the table stay out of the fresh deck, so a replacement can never be a
-        // card that is already in the hand.
-        for (std::int16_t card : state_.Card) {
-            if (card >= 1 && card <= kDeckSize && state_.CardDealt[card] == 0) {
-                state_.CardDealt[card] = 1;
-                --state_.CardsLeft;
-            }
-        }
-    }
+    if (state_.CardsLeft < kReshuffleBelow)
+        shuffleKeepingTableCardsOut();
     for (int position = 1; position <= kHandSize; ++position) {
         if (controls_.btnCard[position - 1].tag == "0") {
             DealCard(position);
@@ -151,7 +161,7 @@ void Game::draw() {
         lstFlush_.insert(state_.CardText);
     }
     for (auto& button : controls_.btnCard)
-        button.tag = "0";
+        button.tag = '0';
     IsItAWinner();
     Pay();
     state_.Stats.increment(GameStats::kHandsDealtRow, 1);
@@ -244,7 +254,7 @@ void Game::setHeld(int position, bool held) {
     auto& button = controls_.btnCard[position - 1];
     auto& item = controls_.mnuCard[position - 1];
     label.caption = held ? kHeldCaption : "";
-    button.tag = held ? "1" : "0";
+    button.tag = held ? '1' : '0';
     item.checked = held;
     button.caption = held ? kHeldCaption : kHoldCaption;
     button.toolTip = held ? kDiscardToolTip : kHoldToolTip;
@@ -254,7 +264,7 @@ void Game::IncreaseBet() {
     if (!controls_.btnIncreaseEnabled)
         return;
     controls_.btnDecreaseEnabled = true;
-    state_.Bet = state_.Bet >= kMaxBet ? kMaxBet : state_.Bet + kBetStep;
+    state_.Bet += kBetStep;
     if (state_.Bet >= kMaxBet) {
         state_.Bet = kMaxBet;
         controls_.btnIncreaseEnabled = false;
@@ -266,7 +276,7 @@ void Game::DecreaseBet() {
     if (!controls_.btnDecreaseEnabled)
         return;
     controls_.btnIncreaseEnabled = true;
-    state_.Bet = state_.Bet <= kMinBet ? kMinBet : state_.Bet - kBetStep;
+    state_.Bet -= kBetStep;
     if (state_.Bet <= kMinBet) {
         state_.Bet = kMinBet;
         controls_.btnDecreaseEnabled = false;

@@ -100,6 +100,7 @@ public:
 private:
     void firstDeal();
     void draw();
+    void shuffleKeepingTableCardsOut();
     void applyEvaluation(const Evaluation& e);
     void setDealCaptions(const std::string& caption);
     void setSaveGameEnabled(bool enabled);

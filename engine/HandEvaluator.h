@@ -26,7 +26,7 @@ inline constexpr int kCategoryCount = 10;
 // Pay factor of each category (0 for no win).
 inline constexpr std::array<int, kCategoryCount> kPayFactor{0, 1, 2, 3, 4, 5, 8, 25, 50, 600};
 
-// The category names as the statistics show them ("Jacks Or Better", ...); index 0 is unused.
+// The category names as the statistics show them ("Jacks Or Better", ...), "No Win" for 0.
 extern const std::array<std::string_view, kCategoryCount> kCategoryName;
 
 // The evaluator's result beside the category: the ranks in ascending order and the straight mark.

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <cmath>
 
 // Positions and sizes of the game's windows are designed in twips, 15 to a pixel. This is the
@@ -17,6 +18,16 @@ inline int toPixels(double twips) {
 }
 inline double fromPixels(int pixels) {
     return pixels * kPerPixel;
+}
+
+// The game's windows read their outer size (frame, title bar and menu bar included) as the client
+// area plus the design's fixed allowance for those, so every window lays itself out the same with
+// any window manager, and offscreen.
+inline constexpr double kFrameWidth = 90;
+inline constexpr double kFrameHeight = 690;
+inline QSizeF outerSize(const QSize& clientPixels) {
+    return {fromPixels(clientPixels.width()) + kFrameWidth,
+            fromPixels(clientPixels.height()) + kFrameHeight};
 }
 
 inline QPoint point(const QPointF& twips) {

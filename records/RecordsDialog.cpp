@@ -83,7 +83,7 @@ void RecordsDialog::finishWindow(double clientWidth, double clientHeight, double
     buildHelpMenu();
 
     const QSize minimum =
-        twips::size(minOuterWidth - kFrameWidthTwips, minOuterHeight - kFrameHeightTwips);
+        twips::size(minOuterWidth - twips::kFrameWidth, minOuterHeight - twips::kFrameHeight);
     static_cast<ClientArea*>(client_)->hint =
         twips::size(clientWidth, clientHeight).expandedTo(minimum);
     client_->setMinimumSize(minimum);
@@ -100,11 +100,11 @@ void RecordsDialog::finishWindow(double clientWidth, double clientHeight, double
 }
 
 double RecordsDialog::outerWidthTwips() const {
-    return twips::fromPixels(client_->width()) + kFrameWidthTwips;
+    return twips::outerSize(client_->size()).width();
 }
 
 double RecordsDialog::outerHeightTwips() const {
-    return twips::fromPixels(client_->height()) + kFrameHeightTwips;
+    return twips::outerSize(client_->size()).height();
 }
 
 bool RecordsDialog::eventFilter(QObject* watched, QEvent* event) {

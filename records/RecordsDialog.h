@@ -18,12 +18,8 @@ class RecordsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The allowance for frame, title bar and menu bar around the client area, the same as the
-    // main window's: the layout reads the outer size as the client area plus this, so it places
-    // the controls the same under any window manager, and offscreen.
-    static constexpr double kFrameWidthTwips = 90;
-    static constexpr double kFrameHeightTwips = 690;
-
+    // The outer size the layout works with: the client area plus the frame allowance of every
+    // game window (see twips::outerSize).
     double outerWidthTwips() const;
     double outerHeightTwips() const;
 

@@ -48,7 +48,7 @@ std::optional<double> parseFactor(const char* text) {
 }
 
 std::string categoryName(int category) {
-    return category == NoWin ? std::string("No Win") : std::string(kCategoryName[category]);
+    return std::string(kCategoryName[category]);
 }
 
 } // namespace

@@ -18,10 +18,8 @@ namespace {
 constexpr std::array<int, kCategoryCount> kColumns{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
 
 QString columnTitle(int category) {
-    return category == NoWin
-               ? QStringLiteral("No Win")
-               : QString::fromLatin1(kCategoryName[category].data(),
-                                     static_cast<qsizetype>(kCategoryName[category].size()));
+    return QString::fromLatin1(kCategoryName[category].data(),
+                               static_cast<qsizetype>(kCategoryName[category].size()));
 }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {

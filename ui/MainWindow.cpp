@@ -50,15 +50,11 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString rgb(const QColor& c) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
 const QString kNormalPayStyle =
-    QStringLiteral("QLabel { background: %1; border: none; }").arg(rgb(style::kLabelGreen));
+    QStringLiteral("QLabel { background: %1; border: none; }").arg(style::rgb(style::kLabelGreen));
 const QString kHighlightedPayStyle =
     QStringLiteral("QLabel { background: %1; border: 1px solid black; }")
-        .arg(rgb(style::kHighlightGreen));
+        .arg(style::rgb(style::kHighlightGreen));
 
 void place(QWidget* widget, const TwipsRect& r) {
     widget->setGeometry(twips::rect(r.left, r.top, r.width, r.height));
@@ -112,14 +108,11 @@ void MainWindow::buildTable() {
     client_->setFont(style::font(8.25));
     // The client area of the design is 8085 x 6435 twips; the window cannot become smaller.
     client_->setMinimumSize(
-        twips::size(kMainMinWidth - kFrameWidthTwips, kMainMinHeight - kFrameHeightTwips));
+        twips::size(kMainMinWidth - twips::kFrameWidth, kMainMinHeight - twips::kFrameHeight));
     setCentralWidget(client_);
     client_->installEventFilter(this);
 
     const MainLayout stored = storedMainLayout();
-    const QString labelStyle =
-        QStringLiteral("QLabel { background: %1; }").arg(rgb(style::kLabelGreen));
-
     auto makeLabel = [this](const char* name, const QString& text, const TwipsRect& r) {
         auto* label = new QLabel(text, client_);
         label->setObjectName(QString::fromLatin1(name));
@@ -127,15 +120,13 @@ void MainWindow::buildTable() {
         place(label, r);
         return label;
     };
-    auto makeTextBox = [this, &labelStyle](const char* name, const QString& text,
-                                           const TwipsRect& r) {
+    auto makeTextBox = [this](const char* name, const QString& text, const TwipsRect& r) {
         auto* box = new QLineEdit(text, client_);
         box->setObjectName(QString::fromLatin1(name));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setFont(style::font(14.25));
-        box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid black; }")
-                               .arg(rgb(style::kLabelGreen)));
+        box->setStyleSheet(style::textBoxStyleSheet());
         place(box, r);
         return box;
     };
@@ -156,7 +147,7 @@ void MainWindow::buildTable() {
 
     lblHands_ = makeLabel("lblHands", QString(), stored.lblHands);
     lblHands_->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; }")
-                                 .arg(rgb(style::kLabelGreen)));
+                                 .arg(style::rgb(style::kLabelGreen)));
     for (int category = 1; category <= 9; ++category) {
         QLabel* label =
             makeLabel(kPayLines[category].name, QString::fromLatin1(kPayLines[category].caption),
@@ -198,7 +189,7 @@ void MainWindow::buildTable() {
         marker->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border: 1px solid black; color: black; }"
                            "QLabel:disabled { color: rgb(96,96,96); }")
-                .arg(rgb(style::kLabelGreen)));
+                .arg(style::rgb(style::kLabelGreen)));
         place(marker, stored.lblCard[i]);
         connect(marker, &ClickableLabel::clicked, this,
                 [this, i] { play([&] { game_.CardClick(i + 1); }); });
@@ -448,9 +439,7 @@ void MainWindow::dealOrDraw() {
         }
     } else if (game_.awaitingDraw() && advisorOn()) {
         advisor_.analyseDeal(game_.state());
-        showAdvice(QStringLiteral("Advisor: the best hold is %1, returning %2 of the bet.")
-                       .arg(QString::fromStdString(holdText(advisor_.hand(), advisor_.best().mask)))
-                       .arg(advisor_.best().expected, 0, 'f', 4));
+        showBestHold();
     }
     render();
 }
@@ -470,12 +459,15 @@ void MainWindow::toggleAdvisor() {
     statusBar()->setVisible(advisorOn());
     if (advisorOn() && game_.awaitingDraw() && !advisor_.hasAnalysis())
         advisor_.analyseDeal(game_.state());
-    if (advisorOn() && advisor_.hasAnalysis()) {
-        showAdvice(QStringLiteral("Advisor: the best hold is %1, returning %2 of the bet.")
-                       .arg(QString::fromStdString(holdText(advisor_.hand(), advisor_.best().mask)))
-                       .arg(advisor_.best().expected, 0, 'f', 4));
-    }
+    if (advisorOn() && advisor_.hasAnalysis())
+        showBestHold();
     render();
+}
+
+void MainWindow::showBestHold() {
+    showAdvice(QStringLiteral("Advisor: the best hold is %1, returning %2 of the bet.")
+                   .arg(QString::fromStdString(holdText(advisor_.hand(), advisor_.best().mask)))
+                   .arg(advisor_.best().expected, 0, 'f', 4));
 }
 
 void MainWindow::showAdvice(const QString& text) {
@@ -542,11 +534,11 @@ void MainWindow::render() {
 }
 
 double MainWindow::outerWidthTwips() const {
-    return twips::fromPixels(client_->width()) + kFrameWidthTwips;
+    return twips::outerSize(client_->size()).width();
 }
 
 double MainWindow::outerHeightTwips() const {
-    return twips::fromPixels(client_->height()) + kFrameHeightTwips;
+    return twips::outerSize(client_->size()).height();
 }
 
 void MainWindow::applyLayout() {

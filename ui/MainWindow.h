@@ -59,10 +59,6 @@ public:
     double outerWidthTwips() const;
     double outerHeightTwips() const;
 
-    // The design's allowance for frame, title bar and menu bar around the client area.
-    static constexpr double kFrameWidthTwips = 90;
-    static constexpr double kFrameHeightTwips = 690;
-
 protected:
     // Leaving the game: the final credit is offered to the high-score table, then the program
     // ends without a further question and without saving the game.
@@ -96,6 +92,7 @@ private:
     void showHandAnalysis();
     bool advisorOn() const;
     void showAdvice(const QString& text);
+    void showBestHold();
     // Runs one engine operation and shows its result.
     template <typename Operation> void play(Operation operation);
     void onToolbarButtonClick(QAction* button);
