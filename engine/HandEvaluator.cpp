@@ -3,8 +3,8 @@
 namespace orvandel {
 
 const std::array<std::string_view, kCategoryCount> kCategoryName{
-    "",      "Jacks Or Better", "Two Pair",       "Three Of A Kind", "Straight",
-    "Flush", "Full House",      "Four Of A Kind", "Straight Flush",  "Royal Flush",
+    "No Win", "Jacks Or Better", "Two Pair",       "Three Of A Kind", "Straight",
+    "Flush",  "Full House",      "Four Of A Kind", "Straight Flush",  "Royal Flush",
 };
 
 namespace {
