@@ -52,6 +52,8 @@ SplashWindow::SplashWindow(SplashServices services, std::function<void()> loadMa
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early or late; the splash keeps its two seconds.
+    timer1_->setTimerType(Qt::PreciseTimer);
     timer1_->setInterval(timerInterval);
     connect(timer1_, &QTimer::timeout, this, &SplashWindow::onTimer1);
     timer1_->start();
