@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 // The look shared by the game's windows.
 namespace orvandel::style {
 
@@ -30,6 +32,9 @@ inline QFont font(double pointSize, bool bold = false) {
     f.setBold(bold);
     return f;
 }
+
+// Fills a window's or client area's background with the table green, text in black.
+void paintTableGreen(QWidget* widget);
 
 // Where the design's face is not installed, Debian's look-alike stands in for it.
 void installFontSubstitution();

@@ -37,10 +37,7 @@ RecordsDialog::RecordsDialog(const WindowServices& services, const QString& help
 
     client_ = new ClientArea(this);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setAutoFillBackground(true);
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, style::kTableGreen);
-    client_->setPalette(palette);
+    style::paintTableGreen(client_);
     client_->setFont(style::font(8.25));
 
     auto* layout = new QVBoxLayout(this);

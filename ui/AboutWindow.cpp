@@ -68,11 +68,7 @@ void AboutWindow::buildControls() {
         screen = QGuiApplication::primaryScreen();
     move(screen->availableGeometry().center() - rect().center());
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, style::kTableGreen);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    style::paintTableGreen(this);
 
     // The ace of spades from a card-pictures control of the window's own, on the label green.
     const Deck deck(services_.messages);

@@ -101,10 +101,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildTable() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setAutoFillBackground(true);
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, style::kTableGreen);
-    client_->setPalette(palette);
+    style::paintTableGreen(client_);
     client_->setFont(style::font(8.25));
     // The client area of the design is 8085 x 6435 twips; the window cannot become smaller.
     client_->setMinimumSize(

@@ -64,11 +64,7 @@ void SplashWindow::buildControls() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, style::kTableGreen);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    style::paintTableGreen(this);
 
     auto* fraSplash = new QFrame(this);
     fraSplash->setObjectName(QStringLiteral("fraSplash"));
