@@ -48,12 +48,7 @@ for ((run = 0; run <= runs; run++)); do
     fi
     sleep 0.5 # the splash closes and the table settles
 
-    xdotool windowfocus --sync "$main_id"
-    key_log="$SESSION_DIR/keys-$run.log"
-    start_watch "$key_log" -id "$main_id" -event keyboard
-    key_watch=$WATCH_PID
-    sleep 0.3
-    skip=$(mapped_windows "$MAP_LOG" | wc -l)
+    watch_main_window_keys "$main_id" "$run"
 
     tool_stamp=$EPOCHREALTIME
     xdotool key F1

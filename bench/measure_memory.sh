@@ -49,12 +49,7 @@ for ((run = 1; run <= runs; run++)); do
     game_pid=$(window_pid "$main_id")
     sleep 0.5 # the splash closes and the table settles
 
-    xdotool windowfocus --sync "$main_id"
-    key_log="$SESSION_DIR/keys-$run.log"
-    start_watch "$key_log" -id "$main_id" -event keyboard
-    key_watch=$WATCH_PID
-    sleep 0.3
-    skip=$(mapped_windows "$MAP_LOG" | wc -l)
+    watch_main_window_keys "$main_id" "$run"
 
     # Deal and draw, in batches so that the game keeps up.
     left=$enters

@@ -169,6 +169,17 @@ window_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: //p'; }
 # the stamps in the logs; it only keeps the looking from taking the CPU away from the game.
 POLL_SECONDS=0.05
 
+# Focuses the main window $1 and watches the keys it receives during run $2. Sets key_log,
+# key_watch (the watcher's PID) and skip (the windows mapped so far).
+watch_main_window_keys() {
+    xdotool windowfocus --sync "$1"
+    key_log="$SESSION_DIR/keys-$2.log"
+    start_watch "$key_log" -id "$1" -event keyboard
+    key_watch=$WATCH_PID
+    sleep 0.3
+    skip=$(mapped_windows "$MAP_LOG" | wc -l)
+}
+
 # Waits until the n-th mapped window appears in the log (or the timeout in seconds passes) and
 # prints its line "<stamp> <window id>".
 wait_for_map() {
