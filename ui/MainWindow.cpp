@@ -165,8 +165,7 @@ void MainWindow::buildTable() {
         image->setObjectName(QStringLiteral("imgCard") + n);
         image->setScaledContents(true);
         place(image, stored.imgCard[i]);
-        connect(image, &ClickableLabel::clicked, this,
-                [this, i] { play([&] { game_.CardClick(i + 1); }); });
+        connect(image, &ClickableLabel::clicked, this, [this, i] { toggleHold(i + 1); });
         imgCard_[i] = image;
 
         // The advisor's mark: a gold frame around the card, unlike the green "Held" marker
@@ -188,14 +187,12 @@ void MainWindow::buildTable() {
                            "QLabel:disabled { color: rgb(96,96,96); }")
                 .arg(style::rgb(style::kLabelGreen)));
         place(marker, stored.lblCard[i]);
-        connect(marker, &ClickableLabel::clicked, this,
-                [this, i] { play([&] { game_.CardClick(i + 1); }); });
+        connect(marker, &ClickableLabel::clicked, this, [this, i] { toggleHold(i + 1); });
         lblCard_[i] = marker;
 
         btnCard_[i] =
             makeButton(QStringLiteral("btnCard") + n, QStringLiteral("Hold"), stored.btnCard[i]);
-        connect(btnCard_[i], &QPushButton::clicked, this,
-                [this, i] { play([&] { game_.CardClick(i + 1); }); });
+        connect(btnCard_[i], &QPushButton::clicked, this, [this, i] { toggleHold(i + 1); });
     }
 
     btnDecrease_ = makeButton(QStringLiteral("btnDecrease"), QStringLiteral("Decrease Bet"),
@@ -222,7 +219,7 @@ void MainWindow::buildTable() {
         auto* key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
         connect(key, &QShortcut::activated, this, [this, i] {
             if (game_.awaitingDraw())
-                play([&] { game_.CardClick(i + 1); });
+                toggleHold(i + 1);
         });
     }
 }
@@ -284,8 +281,7 @@ void MainWindow::buildMenus() {
         mnuCard_[i] = action(hold, name.constData(), QStringLiteral("Card &%1").arg(i + 1),
                              QKeySequence(Qt::CTRL | (Qt::Key_F1 + i)));
         mnuCard_[i]->setCheckable(true);
-        connect(mnuCard_[i], &QAction::triggered, this,
-                [this, i] { play([&] { game_.CardClick(i + 1); }); });
+        connect(mnuCard_[i], &QAction::triggered, this, [this, i] { toggleHold(i + 1); });
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -438,6 +434,11 @@ void MainWindow::dealOrDraw() {
         advisor_.analyseDeal(game_.state());
         showBestHold();
     }
+    render();
+}
+
+void MainWindow::toggleHold(int position) {
+    game_.CardClick(position);
     render();
 }
 

@@ -88,6 +88,8 @@ private:
     // The game's procedures as the window's controls start them, with the advisor alongside.
     void dealOrDraw();
     void newGame();
+    // Every control of a position (image, marker, button, menu item, key) toggles its hold.
+    void toggleHold(int position);
     void toggleAdvisor();
     void showHandAnalysis();
     bool advisorOn() const;
