@@ -46,6 +46,8 @@ HighScoreStore::HighScoreStore(const QString& programFolder, const QString& data
         (QFileInfo::exists(inProgramFolder) && isWritable(inProgramFolder));
     path_ =
         useProgramFolder ? inProgramFolder : QDir(dataFolder).filePath(QLatin1String(kFileName));
+    if (!useProgramFolder && QFileInfo::exists(inProgramFolder))
+        readOnlyTable_ = inProgramFolder;
 }
 
 void HighScoreStore::prepare() {
@@ -95,8 +97,24 @@ bool HighScoreStore::writeRecord(int place, const HighScoreRecord& record) {
     return writeBytes(*bytes);
 }
 
+bool HighScoreStore::saveNewScore(const HighScoreTable& table, int place,
+                                  const HighScoreRecord& record) {
+    const bool wasFailed = failed_;
+    // The new score goes in with an empty name first, moving the lower entries down; then the
+    // record at its place gets the name.
+    const bool tableSaved = writeTable(table);
+    const bool saved = writeRecord(place, record) && tableSaved;
+    // A failure during these writes has just been reported; an earlier one said nothing about
+    // this score.
+    if (wasFailed)
+        messages_.showMessage(
+            (problem_ + QStringLiteral(" Your score was not saved.")).toStdString());
+    return saved;
+}
+
 std::optional<QByteArray> HighScoreStore::readBytes() {
-    QFile file(path_);
+    const bool copyMade = QFileInfo::exists(path_) || readOnlyTable_.isEmpty();
+    QFile file(copyMade ? path_ : readOnlyTable_);
     if (!file.exists())
         return QByteArray();
     QByteArray bytes;
@@ -104,7 +122,7 @@ std::optional<QByteArray> HighScoreStore::readBytes() {
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         fail(QStringLiteral("The high-score table could not be read from %1: %2.")
-                 .arg(QDir::toNativeSeparators(path_), file.errorString()));
+                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
         return std::nullopt;
     }
     return bytes;
@@ -130,6 +148,7 @@ void HighScoreStore::fail(const QString& message) {
     if (failed_)
         return;
     failed_ = true;
+    problem_ = message;
     messages_.showMessage(
         (message + QStringLiteral(" The game goes on without it.")).toStdString());
 }

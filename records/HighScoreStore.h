@@ -14,7 +14,9 @@ namespace orvandel {
 //
 // The file lives in the program's folder when that folder can be written, or when the file is
 // already there and can be written; otherwise in the user's data folder, which is created when
-// first written. The choice is made once, at construction.
+// first written. The choice is made once, at construction. Where the program's folder holds a
+// table that cannot be written, that table is read until the user's copy exists; the first write
+// makes the user's copy from it, and from then on the copy is the table in play.
 //
 // A file that cannot be read or written is reported once, through the message sink, and from
 // then on the store keeps the table in memory only: the game goes on with the table it had, and
@@ -51,6 +53,11 @@ public:
     bool writeTable(const HighScoreTable& table);
     bool writeRecord(int place, const HighScoreRecord& record);
 
+    // Saving a new score: the whole `table` (holding the new score at `place`), then `record`
+    // at that place. When the table is kept in memory only, the player is told that the score
+    // was not saved. Returns whether the file took both.
+    bool saveNewScore(const HighScoreTable& table, int place, const HighScoreRecord& record);
+
 private:
     // The file's bytes (empty when it does not exist), or nothing when it cannot be read.
     std::optional<QByteArray> readBytes();
@@ -58,10 +65,14 @@ private:
     void fail(const QString& message);
 
     QString path_;
+    // The read-only table read while `path_` does not exist yet; empty when there is none.
+    QString readOnlyTable_;
     MessageSink& messages_;
     // The table as the file holds it, or would hold it if the writes had succeeded.
     HighScoreTable table_;
     bool failed_ = false;
+    // What went wrong, as the player was told.
+    QString problem_;
 };
 
 } // namespace orvandel

@@ -132,13 +132,10 @@ void HighScoresWindow::save() {
         return;
     const int place = *newPlace_;
     fgHighScores_->setCurrentCell(place, 1);
-    // The new score goes in with an empty name first, moving the lower entries down; then the
-    // record at its place gets the name.
-    store_.writeTable(table_);
     const std::string name = playerNameToSave(txtPlayer_->text().toStdString());
     // The grid shows the name whole; the file keeps its first 25 characters.
     fgHighScores_->currentItem()->setText(QString::fromStdString(name));
-    store_.writeRecord(place, {table_[static_cast<std::size_t>(place - 1)].Score, name});
+    store_.saveNewScore(table_, place, {table_[static_cast<std::size_t>(place - 1)].Score, name});
 
     setClearEnabled(true);
     btnOK_->setEnabled(true);

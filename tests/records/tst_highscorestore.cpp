@@ -42,6 +42,7 @@ private slots:
     void writeTableThenRead();
     void location_data();
     void location();
+    void readOnlyTableIsCopiedWhenWritten();
     void readOnlyProgramFolderOnDisk();
     void failure_data();
     void failure();
@@ -136,11 +137,15 @@ void TestHighScoreStore::location_data() {
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<bool>("fileWritable");
     QTest::addColumn<bool>("inProgramFolder");
+    QTest::addColumn<QByteArray>("dataAfter"); // the user's copy after start-up
 
-    QTest::newRow("program folder writable") << true << false << false << true;
-    QTest::newRow("read-only folder, no file") << false << false << false << false;
-    QTest::newRow("read-only folder, writable file") << false << true << true << true;
-    QTest::newRow("read-only folder, read-only file") << false << true << false << false;
+    QTest::newRow("program folder writable") << true << false << false << true << QByteArray();
+    QTest::newRow("read-only folder, no file") << false << false << false << false << defaults(10);
+    QTest::newRow("read-only folder, writable file")
+        << false << true << true << true << QByteArray();
+    // A full table needs no write at start-up, so no copy is made yet.
+    QTest::newRow("read-only folder, read-only file")
+        << false << true << false << false << QByteArray();
 }
 
 void TestHighScoreStore::location() {
@@ -148,6 +153,7 @@ void TestHighScoreStore::location() {
     QFETCH(bool, fileThere);
     QFETCH(bool, fileWritable);
     QFETCH(bool, inProgramFolder);
+    QFETCH(QByteArray, dataAfter);
     const QByteArray existing = keptRecords(10);
     if (fileThere)
         writeFile(programFile(), existing);
@@ -168,7 +174,45 @@ void TestHighScoreStore::location() {
     const QByteArray expectedInProgramFolder =
         fileThere ? existing : (inProgramFolder ? defaults(10) : QByteArray());
     QCOMPARE(readFile(programFile()), expectedInProgramFolder);
-    QCOMPARE(readFile(dataFile()), inProgramFolder ? QByteArray() : defaults(10));
+    QCOMPARE(readFile(dataFile()), dataAfter);
+    QCOMPARE(store.read()[0].Score, fileThere ? 9000 : 1000); // the player's table, when there
+    QVERIFY(messages.shown.empty());
+}
+
+void TestHighScoreStore::readOnlyTableIsCopiedWhenWritten() {
+    // Five real scores: the file ends after them, as an older table may.
+    QByteArray existing;
+    for (const int score : {8000, 6500, 4000, 2500, 1500})
+        existing += highScoreRecordBytes(score, "Kept", 'k');
+    writeFile(programFile(), existing);
+    // Permissions do not hold back root, so the store is told that nothing there may be written.
+    auto isWritable = [this](const QString& path) {
+        return !path.startsWith(program_) && HighScoreStore::isWritableOnDisk(path);
+    };
+    const QByteArray prepared = existing + defaults(5);
+
+    RecordingMessages messages;
+    {
+        HighScoreStore store(program_, data_, messages, isWritable);
+        store.prepare(); // fills the missing places: the first write, so the copy is made
+        QCOMPARE(store.filePath(), dataFile());
+        QCOMPARE(readFile(dataFile()), prepared);
+        const HighScoreTable table = store.read();
+        QCOMPARE(table[0].Score, 8000);
+        QCOMPARE(table[4].Score, 1500);
+        QCOMPARE(table[5].Score, 1000);
+    }
+    writeFile(programFile(), defaults(10)); // from now on the copy is the table in play
+    {
+        HighScoreStore store(program_, data_, messages, isWritable);
+        store.prepare();
+        QCOMPARE(store.read()[0].Score, 8000);
+        QVERIFY(store.writeRecord(7, {1200, "New"}));
+        QByteArray expected = prepared;
+        expected.replace(6 * 32, 32, highScoreRecordBytes(1200, "New"));
+        QCOMPARE(readFile(dataFile()), expected);
+    }
+    QCOMPARE(readFile(programFile()), defaults(10));
     QVERIFY(messages.shown.empty());
 }
 

@@ -123,6 +123,8 @@ private slots:
     void leaving_data();
     void leaving();
     void leavingThroughTheModalLoop();
+    void leavingWhenTheTableCannotBeRead_data();
+    void leavingWhenTheTableCannotBeRead();
 };
 
 void TestHighScoresWindow::viewMode() {
@@ -500,6 +502,48 @@ void TestHighScoresWindow::leavingThroughTheModalLoop() {
     QCOMPARE(modalOwner, QStringLiteral("frmOrvandelPoker"));
     QCOMPARE(scoresIn(f.file()), QList<int>{2500} + repeated(1000, 9));
     QCOMPARE(nameIn(f.file(), 1), QByteArray("Dora                     "));
+}
+
+void TestHighScoresWindow::leavingWhenTheTableCannotBeRead_data() {
+    QTest::addColumn<bool>("folderInItsPlace"); // else a file that may not be read
+    QTest::newRow("a folder in its place") << true;
+    QTest::newRow("no permission to read") << false;
+}
+
+void TestHighScoresWindow::leavingWhenTheTableCannotBeRead() {
+    QFETCH(bool, folderInItsPlace);
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("HighScore.txt"));
+    if (folderInItsPlace) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        writeFile(path, QByteArray(320, '\0'));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("file permissions do not stop this user (root); the other row covers it");
+    }
+    RecordingMessages messages;
+    FakeServices fakes;
+    HighScoreStore store(temp.path(), temp.filePath(QStringLiteral("data")), messages);
+    store.prepare();
+    QCOMPARE(messages.shown.size(), std::size_t(1)); // the table could not be read
+
+    bool offered = false;
+    offerScoreOnLeaving(store, 2500, fakes.services, nullptr, [&](HighScoresWindow& w) {
+        offered = true;
+        QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtPlayer")),
+                         QStringLiteral("Dora"));
+        w.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        w.close();
+    });
+
+    // The player may type a name, and is told on Save that the score stays unsaved.
+    QVERIFY(offered);
+    QCOMPARE(messages.shown.size(), std::size_t(2));
+    const QString told = QString::fromStdString(messages.shown.back());
+    QVERIFY2(told.contains(QDir::toNativeSeparators(path)), qPrintable(told));
+    QVERIFY2(told.endsWith(QLatin1String("Your score was not saved.")), qPrintable(told));
 }
 
 QTEST_MAIN(TestHighScoresWindow)
