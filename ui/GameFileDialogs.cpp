@@ -1,6 +1,7 @@
 #include "GameFileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace orvandel {
 
@@ -18,6 +19,11 @@ std::optional<QString> run(QFileDialog& dialog) {
 }
 
 } // namespace
+
+QtGameFileDialogs::QtGameFileDialogs(const QString& documentsFolder, const QString& homeFolder)
+    // A folder that does not exist would make the dialog start in its parent, with the missing
+    // folder's name as the file name.
+    : initialFolder_(QFileInfo(documentsFolder).isDir() ? documentsFolder : homeFolder) {}
 
 std::optional<QString> QtGameFileDialogs::openGamePath(QWidget* owner) {
     QFileDialog dialog(owner, QStringLiteral("Open Game"), initialFolder_);

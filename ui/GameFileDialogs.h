@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <optional>
 
@@ -16,12 +17,14 @@ public:
     virtual std::optional<QString> saveGamePath(QWidget* owner) = 0;
 };
 
-// The desktop's file dialogs, starting in the given folder (the user's documents folder in the
-// program), showing only saved games ("*.opg") and adding that extension to a name typed
-// without one. Saving over an existing file asks first.
+// The desktop's file dialogs, showing only saved games ("*.opg") and adding that extension to a
+// name typed without one. Saving over an existing file asks first. They start in the user's
+// documents folder, or in the home folder where there is no documents folder, with an empty
+// name.
 class QtGameFileDialogs final : public GameFileDialogs {
 public:
-    explicit QtGameFileDialogs(QString initialFolder) : initialFolder_(std::move(initialFolder)) {}
+    explicit QtGameFileDialogs(const QString& documentsFolder,
+                               const QString& homeFolder = QDir::homePath());
     std::optional<QString> openGamePath(QWidget* owner) override;
     std::optional<QString> saveGamePath(QWidget* owner) override;
 

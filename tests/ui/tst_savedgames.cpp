@@ -2,7 +2,10 @@
 #include "MainWindowFixture.h"
 #include "SavedGameFile.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -135,6 +138,42 @@ private slots:
         QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
         QCOMPARE(f.label("lblCard2")->text(), QStringLiteral("Held"));
         QCOMPARE(f.shown(1), f.face(2));
+    }
+
+    // A home without a documents folder: the dialogs start in the home with an empty name, so
+    // Enter chooses nothing.
+    void dialogsStartInAFolderThatExists_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("save") << true;
+        QTest::newRow("open") << false;
+    }
+
+    void dialogsStartInAFolderThatExists() {
+        QFETCH(bool, save);
+        QTemporaryDir home;
+        QtGameFileDialogs dialogs(home.filePath(QStringLiteral("Documents")), home.path());
+        QString folder;
+        QString name;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            folder = dialog->directory().absolutePath();
+            name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            dialog->reject();
+        });
+
+        const std::optional<QString> chosen =
+            save ? dialogs.saveGamePath(nullptr) : dialogs.openGamePath(nullptr);
+
+        QCOMPARE(folder, QDir(home.path()).absolutePath());
+        QCOMPARE(name, QString());
+        QVERIFY(stayedOpen);
+        QVERIFY(!chosen);
+        QVERIFY(QDir(home.path()).isEmpty());
     }
 
     void missingFolderIsTold() {
