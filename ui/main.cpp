@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     HighScoreStore highScores(installed ? dataFolder : programFolder, dataFolder, messages);
     SystemClock clock;
     QtHelpService help(QtHelpService::helpFileCandidates(programFolder));
-    QtWebLink web;
+    QtWebLink web(messages);
     QtAboutService about(messages, clock);
     const WindowServices windows{help, web, about, clock};
     QtRecordsWindows records(highScores, windows);

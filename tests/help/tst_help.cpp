@@ -1,5 +1,7 @@
 #include "FileBytes.h"
 #include "QtHelpService.h"
+#include "QtWebLink.h"
+#include "TestFakes.h"
 #include "WindowServices.h"
 
 #include <QApplication>
@@ -83,6 +85,8 @@ private slots:
     void helpIsFoundBesideTheProgramOrInstalled();
     void withoutAHelpFileNothingHappens_data();
     void withoutAHelpFileNothingHappens();
+    void webLinkWithoutABrowserGivesTheAddress_data();
+    void webLinkWithoutABrowserGivesTheAddress();
 };
 
 void TestHelp::commandOpensItsPage_data() {
@@ -320,6 +324,32 @@ void TestHelp::withoutAHelpFileNothingHappens() {
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     QVERIFY(!helpWindow());
+}
+
+void TestHelp::webLinkWithoutABrowserGivesTheAddress_data() {
+    QTest::addColumn<bool>("browserOpens");
+    QTest::newRow("a browser opens the address") << true;
+    QTest::newRow("no browser") << false;
+}
+
+void TestHelp::webLinkWithoutABrowserGivesTheAddress() {
+    QFETCH(bool, browserOpens);
+    orvandel::test::RecordingMessages messages;
+    QList<QUrl> asked;
+    QtWebLink web(messages, [&](const QUrl& address) {
+        asked << address;
+        return browserOpens;
+    });
+
+    web.HyperJump(kMakerWebAddress);
+
+    QCOMPARE(asked, QList<QUrl>{QUrl(kMakerWebAddress)});
+    QCOMPARE(messages.shown.size(), std::size_t(browserOpens ? 0 : 1));
+    if (!browserOpens) {
+        const QString told = QString::fromStdString(messages.shown.front());
+        QVERIFY2(told.contains(QLatin1String("could not be opened")), qPrintable(told));
+        QVERIFY2(told.contains(kMakerWebAddress), qPrintable(told));
+    }
 }
 
 QTEST_MAIN(TestHelp)
