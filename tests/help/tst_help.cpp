@@ -85,6 +85,9 @@ private slots:
     void helpIsFoundBesideTheProgramOrInstalled();
     void withoutAHelpFileNothingHappens_data();
     void withoutAHelpFileNothingHappens();
+    void contentsFollowTheTopic_data();
+    void contentsFollowTheTopic();
+    void narrowWindowKeepsTheTopicReadable();
     void webLinkWithoutABrowserGivesTheAddress_data();
     void webLinkWithoutABrowserGivesTheAddress();
 };
@@ -178,7 +181,7 @@ void TestHelp::oneWindowAnswersEveryCall() {
     service.help(HelpCommand::DisplayIndex, {});
     QCOMPARE(currentTab(), QStringLiteral("Index"));
     service.help(HelpCommand::DisplayTopic, kStatisticsTopic);
-    QCOMPARE(currentTab(), QStringLiteral("Index")); // a topic leaves the tabs as they are
+    QCOMPARE(currentTab(), QStringLiteral("Contents")); // where the topic is marked
     QCOMPARE(part<QTextBrowser>("helpPage")->documentTitle(), QStringLiteral("Statistics"));
 
     helpWindow()->close(); // the player closes the help; the next call brings it back
@@ -324,6 +327,60 @@ void TestHelp::withoutAHelpFileNothingHappens() {
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     QVERIFY(!helpWindow());
+}
+
+void TestHelp::contentsFollowTheTopic_data() {
+    QTest::addColumn<int>("before"); // -1: help not open yet, else the command that opened it
+    QTest::newRow("help first opened from the high-score window") << -1;
+    QTest::newRow("help open at the contents of another page")
+        << static_cast<int>(HelpCommand::DisplayContents);
+    QTest::newRow("help open at its index") << static_cast<int>(HelpCommand::DisplayIndex);
+}
+
+void TestHelp::contentsFollowTheTopic() {
+    QFETCH(int, before);
+    QtHelpService service({kHelpFile});
+    if (before >= 0) {
+        service.help(static_cast<HelpCommand>(before), kWelcomeTopic);
+        QTRY_VERIFY(part<QHelpContentWidget>("helpContents")->model()->rowCount() > 0);
+    }
+
+    // The high-score window is modal, and its F1 asks for its topic.
+    QDialog highScores;
+    highScores.setWindowModality(Qt::ApplicationModal);
+    highScores.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&highScores));
+    service.help(HelpCommand::DisplayTopic, kHighScoresTopic);
+
+    auto* contents = part<QHelpContentWidget>("helpContents");
+    QCOMPARE(currentTab(), QStringLiteral("Contents"));
+    QTRY_COMPARE(contents->currentIndex().data().toString(), QStringLiteral("High Scores"));
+    QVERIFY(contents->selectionModel()->isSelected(contents->currentIndex()));
+}
+
+void TestHelp::narrowWindowKeepsTheTopicReadable() {
+    QtHelpService service({kHelpFile});
+    service.help(HelpCommand::DisplayContents, kHighScoresTopic);
+    QWidget* window = helpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* tabs = part<QTabWidget>("helpTabs");
+    auto* page = part<QTextBrowser>("helpPage");
+    const int contentsWidth = tabs->width();
+    const int pageWidth = page->width();
+    // A readable line: some thirty characters of the page's text.
+    const int readable = 30 * page->fontMetrics().averageCharWidth();
+
+    // A little narrower: the contents give up the width.
+    window->resize(window->width() - 60, window->height());
+    QApplication::processEvents();
+    QCOMPARE(page->width(), pageWidth);
+    QCOMPARE(tabs->width(), contentsWidth - 60);
+
+    // As narrow as it goes: the page stays readable.
+    window->resize(200, window->height());
+    QApplication::processEvents();
+    QVERIFY2(page->width() >= readable, qPrintable(QString::number(page->width())));
+    QVERIFY2(tabs->width() < contentsWidth - 60, qPrintable(QString::number(tabs->width())));
 }
 
 void TestHelp::webLinkWithoutABrowserGivesTheAddress_data() {

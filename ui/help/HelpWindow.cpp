@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -19,6 +20,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace orvandel {
 
@@ -37,6 +39,25 @@ QModelIndex findContentsItem(QHelpContentModel& model, const QModelIndex& parent
     }
     return {};
 }
+
+// Contents on the left, the page on the right. When the window narrows, the contents give up
+// their width first, down to their smallest; only then the page, down to its own smallest.
+class ContentsAndPage final : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const QList<int> before = sizes(); // the panes have not moved yet
+        QSplitter::resizeEvent(event);
+        const int narrower = event->oldSize().width() - event->size().width();
+        if (count() != 2 || event->oldSize().width() <= 0 || narrower <= 0)
+            return;
+        const int contentsSpare = std::max(0, before[0] - widget(0)->minimumSizeHint().width());
+        const int fromContents = std::min(narrower, contentsSpare);
+        setSizes({before[0] - fromContents, before[1] - (narrower - fromContents)});
+    }
+};
 
 } // namespace
 
@@ -76,8 +97,10 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& helpN
     page_->setObjectName(QStringLiteral("helpPage"));
     page_->setFrameShape(QFrame::NoFrame);
     page_->document()->setDocumentMargin(14);
+    // However narrow the window, the page keeps lines of some forty characters.
+    page_->setMinimumWidth(40 * page_->fontMetrics().averageCharWidth());
 
-    auto* splitter = new QSplitter;
+    auto* splitter = new ContentsAndPage;
     splitter->addWidget(tabs_);
     splitter->addWidget(page_);
     splitter->setStretchFactor(1, 1);
@@ -155,14 +178,13 @@ QUrl HelpWindow::topicUrl(const QString& topic) const {
 }
 
 void HelpWindow::showTopic(const QString& topic) {
+    tabs_->setCurrentWidget(contentsTab_); // where the topic is marked
     showPage(topicUrl(topic));
     present();
 }
 
 void HelpWindow::showContents(const QString& topic) {
-    tabs_->setCurrentWidget(contentsTab_);
-    showPage(topicUrl(topic));
-    present();
+    showTopic(topic);
 }
 
 void HelpWindow::showIndex(const QString& keyword) {

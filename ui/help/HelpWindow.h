@@ -26,9 +26,9 @@ public:
     // The address of a topic file such as "Welcome.htm", optionally with "#anchor".
     QUrl topicUrl(const QString& topic) const;
 
-    // Shows the window at the page of `topic`.
+    // Shows the window on its Contents tab, at the page of `topic`, marked in the contents. The
+    // help's two commands for a topic and for the contents both come here.
     void showTopic(const QString& topic);
-    // Shows the window on its Contents tab, at the page of `topic`.
     void showContents(const QString& topic);
     // Shows the window on its Index tab, the list filtered by `keyword` (empty: every keyword).
     void showIndex(const QString& keyword);
