@@ -20,7 +20,8 @@ namespace orvandel {
 //
 // A file that cannot be read or written is reported once, through the message sink, and from
 // then on the store keeps the table in memory only: the game goes on with the table it had, and
-// a score entered afterwards stays for the rest of the run. Nothing throws.
+// a score entered afterwards stays for the rest of the run; saving a new score then tells the
+// player that it was not saved. Nothing throws.
 //
 // Whole-file writes replace the file in one step, so a failed write leaves the old file whole.
 class HighScoreStore {

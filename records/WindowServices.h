@@ -26,7 +26,7 @@ public:
 class WebLink {
 public:
     virtual ~WebLink() = default;
-    // Opens an address in the user's browser; a failure reports nothing.
+    // Opens an address in the user's browser; where none opens, the player is given the address.
     virtual void HyperJump(const QString& address) = 0;
 };
 
