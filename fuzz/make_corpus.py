@@ -4,8 +4,9 @@
 The files are laid out here from the record layouts alone, independent of the C++ encoders, so
 the replay test also checks that the decoders read files made elsewhere. Saved games are named
 valid-*.opg (the game can go on from them) and bad-*.opg (damaged, must be rejected); high-score
-files valid-*.bin (ten whole records) and short-*.bin (cut short). Run it from anywhere; it
-rewrites the two corpus folders beside it.
+files valid-*.bin (ten whole records) and short-*.bin (cut short). The games to play on from are
+saved games that open, followed by a script (see fuzz/PlaySavedGame.h). Run it from anywhere; it
+rewrites the corpus folders beside it.
 """
 import pathlib
 import struct
@@ -78,6 +79,40 @@ def saved_games():
     yield "bad-negative-counter", saved_game(dealt=DEALT, stats=negative)
 
 
+# One byte per step of a script, as fuzz/PlaySavedGame.h numbers them.
+STEPS = {"1": 0, "2": 1, "3": 2, "4": 3, "5": 4, "d": 5, "+": 6, "-": 7, "n": 8, "t": 9, "s": 10}
+
+
+def play(game, steps, picks=None):
+    """A saved game padded to its 640 bytes, the steps, then the picks of the deck: each pick
+    takes the k-th card still in the deck, and the deck reads them from the end backwards. By
+    default every deal and draw finds five picks of the lowest card still in the deck; picks a
+    draw leaves over play on as clicks on card 1."""
+    steps = steps.split()
+    if picks is None:
+        picks = (0,) * (5 * steps.count("d"))
+    return game.ljust(640, b"\0") + bytes(STEPS[step] for step in steps) + bytes(reversed(picks))
+
+
+def games_to_play():
+    five_left = [n for n in range(1, 53) if n not in (2, 7, 20, 33, 51)]
+    yield "five-cards-left", play(saved_game(dealt=five_left), "d 1 3 d d 2 d s d")
+    yield "no-credit", play(saved_game(dealt=DEALT, total=0, bet=7), "d 2 2 d d n d")
+    yield "bet-off-the-steps", play(saved_game(dealt=DEALT, bet=7),
+                                    " ".join(["+"] * 20 + ["-"] * 20 + ["s", "d", "-", "d", "+"]))
+    yield "draw-from-empty-deck", play(saved_game(dealt=range(1, 53), deal_tag=b"dealt",
+                                                  hold_tags=(b"1", b"0", b"1", b"0", b"0")),
+                                       "4 1 d s t d t 5 s d")
+    # A royal flush in spades (cards 1, 10, 11, 12, 13) from a full deck, held and drawn at a credit
+    # near the limit, with the counters of the game near theirs.
+    full = [32767] * 11 + [0] * 99
+    yield "royal-at-the-credit-limit", play(saved_game(total=2147483000, bet=100, stats=full),
+                                            "t d 1 2 3 4 5 d s", picks=(0, 8, 8, 8, 8))
+    yield "tips-awaiting-draw", play(saved_game(dealt=DEALT, deal_tag=b"dealt", tips_on=1,
+                                                hold_tags=(b"0", b"1", b"0", b"0", b"1"),
+                                                stats=stats_of_two_games()), "s 2 d t d n t d")
+
+
 def high_score_record(score, name, filler=b"\0\0\0"):
     return struct.pack("<i", score) + name.ljust(25, b" ")[:25] + filler
 
@@ -108,3 +143,4 @@ def write(folder, extension, files):
 if __name__ == "__main__":
     write(HERE / "corpus" / "saved_game", ".opg", saved_games())
     write(HERE / "corpus" / "high_scores", ".bin", high_score_files())
+    write(HERE / "corpus" / "play_saved_game", ".opg", games_to_play())

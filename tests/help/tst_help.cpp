@@ -79,6 +79,8 @@ private slots:
     void oneWindowAnswersEveryCall();
     void everyEntryOfContentsAndIndexLeadsToItsPlace();
     void indexNarrowsAsThePlayerTypes();
+    void contentsAndIndexNameEveryWindowAndKey_data();
+    void contentsAndIndexNameEveryWindowAndKey();
     void helpAskedForFromAModalWindowTakesClicks_data();
     void helpAskedForFromAModalWindowTakesClicks();
     void helpIsFoundBesideTheProgramOrInstalled_data();
@@ -252,6 +254,56 @@ void TestHelp::indexNarrowsAsThePlayerTypes() {
     service.help(HelpCommand::DisplayIndex, {});
     QCOMPARE(filter->text(), QString());
     QTRY_VERIFY(index->model()->rowCount() > 50);
+}
+
+void TestHelp::contentsAndIndexNameEveryWindowAndKey_data() {
+    QTest::addColumn<bool>("inContents"); // else in the index
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("place"); // page#anchor
+
+    QTest::newRow("contents: statistics window") << true << "The statistics window"
+                                                 << "Statistics.htm#window";
+    QTest::newRow("contents: high-score window") << true << "The high-score window"
+                                                 << "High_Scores.htm#window";
+    QTest::newRow("contents: switching Tips") << true << "Switching Tips on and off"
+                                              << "Tips.htm#onoff";
+    QTest::newRow("contents: what Tips does") << true << "What the hint does, and what it does not"
+                                              << "Tips.htm#what";
+    QTest::newRow("index: Advisor key") << false << "Ctrl+A"
+                                        << "Welcome.htm#keys";
+    QTest::newRow("index: hand analysis key") << false << "F6"
+                                              << "Welcome.htm#keys";
+    QTest::newRow("index: hold keys") << false << "1 to 5 (hold keys)"
+                                      << "Welcome.htm#keys";
+}
+
+void TestHelp::contentsAndIndexNameEveryWindowAndKey() {
+    QFETCH(bool, inContents);
+    QFETCH(QString, entry);
+    QFETCH(QString, place);
+
+    QtHelpService service({kHelpFile});
+    service.help(HelpCommand::DisplayContents, kWelcomeTopic);
+    QUrl url;
+    if (inContents) {
+        auto* contents = part<QHelpContentWidget>("helpContents");
+        QTRY_VERIFY(contents->model()->rowCount() > 0);
+        const QModelIndexList found =
+            contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole, entry, 1,
+                                     Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchWrap);
+        QVERIFY2(!found.isEmpty(), qPrintable(entry));
+        url = static_cast<QHelpContentModel*>(contents->model())->contentItemAt(found[0])->url();
+    } else {
+        auto* index = part<QHelpIndexWidget>("helpIndex");
+        QTRY_VERIFY(index->model()->rowCount() > 0);
+        const QModelIndexList found = index->model()->match(
+            index->model()->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(entry));
+        index->setCurrentIndex(found[0]);
+        index->activateCurrentItem();
+        url = part<QTextBrowser>("helpPage")->source();
+    }
+    QCOMPARE(url.fileName() + "#" + url.fragment(), place);
 }
 
 void TestHelp::helpAskedForFromAModalWindowTakesClicks_data() {

@@ -1,19 +1,22 @@
 #include "FileBytes.h"
 #include "HighScoreFile.h"
+#include "PlaySavedGame.h"
 #include "SavedGameFile.h"
 
 #include <QtTest>
 
 // Replays the seed corpus of the file-format fuzzers through the decoders: nothing may crash,
 // saved games named valid-* must open and be written back the same, bad-* must be refused, and
-// every high-score file must read with missing records empty.
+// every high-score file must read with missing records empty. Every saved game that opens is
+// also played on by the script after its record, as the game-play fuzzer does.
 
 using namespace orvandel::test;
 
 namespace {
 
-void addCorpusRows(const QString& folder) {
-    QTest::addColumn<QString>("path");
+void addCorpusRows(const QString& folder, bool addColumn = true) {
+    if (addColumn)
+        QTest::addColumn<QString>("path");
     const QDir dir(QStringLiteral(ORVANDEL_FUZZ_CORPUS_DIR "/") + folder);
     const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
     QVERIFY2(!files.isEmpty(), qPrintable("no seed files in " + dir.path()));
@@ -31,6 +34,11 @@ private slots:
     void savedGames();
     void highScores_data() { addCorpusRows("high_scores"); }
     void highScores();
+    void playedGames_data() {
+        addCorpusRows("play_saved_game");
+        addCorpusRows("saved_game", false);
+    }
+    void playedGames();
 };
 
 void TestFuzzCorpus::savedGames() {
@@ -82,6 +90,17 @@ void TestFuzzCorpus::highScores() {
             QCOMPARE(table[static_cast<std::size_t>(i)], orvandel::HighScoreRecord{});
         }
     }
+}
+
+void TestFuzzCorpus::playedGames() {
+    QFETCH(QString, path);
+    const QByteArray file = readFile(path);
+    QVERIFY(!file.isEmpty() || path.endsWith("bad-empty.opg"));
+    // The seeds of the game-play fuzzer are there to reach the game, so each must open.
+    if (QFileInfo(path).dir().dirName() == "play_saved_game")
+        QVERIFY(orvandel::fuzz::opensAsSavedGame(asBytes(file)));
+    const std::string problem = orvandel::fuzz::playSavedGame(asBytes(file));
+    QVERIFY2(problem.empty(), problem.c_str());
 }
 
 QTEST_APPLESS_MAIN(TestFuzzCorpus)
