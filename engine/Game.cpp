@@ -39,6 +39,9 @@ void Game::NewGame() {
     controls_.mnuTips.enabled = true;
     DisableBtnCardsAndMnuCards();
     ClearLabelsAndUncheckMenus();
+    // The holds of an abandoned hand go with it, from the hold buttons' captions too.
+    for (int position = 1; position <= kHandSize; ++position)
+        setHeld(position, false);
     state_.Total = kStartingTotal;
     SetTotal();
     ShuffleTheDeck();
