@@ -487,17 +487,26 @@ template <typename Operation> void MainWindow::play(Operation operation) {
     render();
 }
 
+void MainWindow::setButtonEnabled(QPushButton* button, bool enabled) {
+    // Qt would hand the focus of a button it disables, and with it Enter, to the next button in
+    // the tab order. The table takes it instead: Enter then reaches Deal (keyPressEvent), and the
+    // window gives the focus back to the table, not to a button, whenever it is active again.
+    if (!enabled && focusWidget() == button)
+        client_->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(enabled);
+}
+
 void MainWindow::render() {
     const ControlState& c = game_.controls();
 
     btnDeal_->setText(qs(c.btnDeal.caption));
-    btnDeal_->setEnabled(c.btnDeal.enabled);
+    setButtonEnabled(btnDeal_, c.btnDeal.enabled);
     mnuDeal_->setText(qs(c.mnuDeal.caption));
     mnuDeal_->setEnabled(c.mnuDeal.enabled);
     for (int i = 0; i < 5; ++i) {
         btnCard_[i]->setText(qs(c.btnCard[i].caption));
         btnCard_[i]->setToolTip(qs(c.btnCard[i].toolTip));
-        btnCard_[i]->setEnabled(c.btnCard[i].enabled);
+        setButtonEnabled(btnCard_[i], c.btnCard[i].enabled);
         lblCard_[i]->setText(qs(c.lblCard[i].caption));
         lblCard_[i]->setEnabled(c.lblCard[i].enabled);
         mnuCard_[i]->setEnabled(c.mnuCard[i].enabled);
@@ -511,8 +520,8 @@ void MainWindow::render() {
     }
     mnuTips_->setEnabled(c.mnuTips.enabled);
     mnuTips_->setChecked(c.mnuTips.checked);
-    btnIncrease_->setEnabled(c.btnIncreaseEnabled);
-    btnDecrease_->setEnabled(c.btnDecreaseEnabled);
+    setButtonEnabled(btnIncrease_, c.btnIncreaseEnabled);
+    setButtonEnabled(btnDecrease_, c.btnDecreaseEnabled);
     mnuSaveGame_->setEnabled(c.mnuSaveGameEnabled);
     toolbarSaveGame_->setEnabled(c.toolbarSaveGameEnabled);
     for (int category = 1; category <= 9; ++category) {

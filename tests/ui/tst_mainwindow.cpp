@@ -39,6 +39,23 @@ QString held(Fixture& f, int position) {
     return f.label(qPrintable(QStringLiteral("lblCard%1").arg(position)))->text();
 }
 
+// Enter as the keyboard gives it: to the widget that has the focus, else to the window.
+void pressEnter(Fixture& f) {
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_Return);
+}
+
+// Another window comes up and goes, as a message box does; the table is active again after it.
+void visitAnotherWindow(Fixture& f) {
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -271,6 +288,35 @@ private slots:
         QVERIFY(!f.action("mnuCard3")->isChecked());
     }
 
+    // The click that raises the bet to 100 disables the button it landed on; Enter then deals.
+    void enterDealsAfterTheFocusedButtonIsDisabled() {
+        Fixture f;
+        for (int i = 0; i < 19; ++i)
+            QTest::mouseClick(f.button("btnIncrease"), Qt::LeftButton);
+        QVERIFY(!f.button("btnIncrease")->isEnabled());
+        visitAnotherWindow(f);
+        pressEnter(f);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("100"));
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("900"));
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
+    }
+
+    // A button the player chose with Tab or a click keeps taking Enter.
+    void enterPressesTheButtonThePlayerFocused() {
+        Fixture f;
+        QTest::keyClick(f.window.windowHandle(), Qt::Key_Tab); // the hold buttons are disabled
+        pressEnter(f);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("10"));
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("1000"));
+
+        QTest::mouseClick(f.button("btnDeal"), Qt::LeftButton);
+        QTest::mouseClick(f.button("btnCard2"), Qt::LeftButton);
+        QCOMPARE(held(f, 2), QStringLiteral("Held"));
+        pressEnter(f);
+        QCOMPARE(held(f, 2), QString());
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
+    }
+
     void betButtons() {
         Fixture f;
         QTest::mouseClick(f.button("btnIncrease"), Qt::LeftButton);
@@ -327,8 +373,12 @@ private slots:
         QVERIFY(!f.button("btnDeal")->isEnabled());
         QVERIFY(!f.action("mnuDeal")->isEnabled());
         QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Deal"));
-        f.key(Qt::Key_Return); // nothing happens while Deal is disabled
+        // Deal had the focus when it was disabled; Enter now does nothing at all, also once the
+        // message box is gone.
+        visitAnotherWindow(f);
+        pressEnter(f);
         QCOMPARE(f.text("txtTotal"), QStringLiteral("0"));
+        QCOMPARE(f.text("txtBet"), QStringLiteral("100"));
         f.key(Qt::Key_F2);
         QVERIFY(f.button("btnDeal")->isEnabled());
     }
