@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,21 @@ const QString kHighlightedPayStyle =
 
 void place(QWidget* widget, const TwipsRect& r) {
     widget->setGeometry(twips::rect(r.left, r.top, r.width, r.height));
+}
+
+constexpr double kNumberBoxPoints = 14.25;
+
+// The bet and credit boxes keep the size the design gives them. A number too wide for their face
+// is shown in a smaller one, so that no digit is ever scrolled out of view.
+void showNumber(QLineEdit* box, const QString& text) {
+    // The inside of the box: a 1-pixel border and QLineEdit's 2-pixel margin on each side, and
+    // the pixel it keeps for the cursor.
+    const double room = box->width() - 2 * (1 + 2) - 1;
+    QFont font = style::font(kNumberBoxPoints);
+    while (font.pointSizeF() > 1 && QFontMetricsF(font, box).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    box->setFont(font);
+    box->setText(text);
 }
 
 } // namespace
@@ -122,7 +138,7 @@ void MainWindow::buildTable() {
         box->setObjectName(QString::fromLatin1(name));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
-        box->setFont(style::font(14.25));
+        box->setFont(style::font(kNumberBoxPoints));
         box->setStyleSheet(style::textBoxStyleSheet());
         place(box, r);
         return box;
@@ -536,8 +552,8 @@ void MainWindow::render() {
     const bool advise = advisorOn() && game_.awaitingDraw() && advisor_.hasAnalysis();
     for (int i = 0; i < 5; ++i)
         advCard_[i]->setVisible(advise && (advisor_.best().mask & (1u << i)) != 0);
-    txtBet_->setText(qs(c.txtBet));
-    txtTotal_->setText(qs(c.txtTotal));
+    showNumber(txtBet_, qs(c.txtBet));
+    showNumber(txtTotal_, qs(c.txtTotal));
 }
 
 double MainWindow::outerWidthTwips() const {

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "SavedGameStore.h"
 
 #include <QAction>
 #include <QFile>
@@ -42,6 +43,37 @@ QString held(Fixture& f, int position) {
 // Enter as the keyboard gives it: to the widget that has the focus, else to the window.
 void pressEnter(Fixture& f) {
     QTest::keyClick(f.window.windowHandle(), Qt::Key_Return);
+}
+
+// Continues a game with the given credit and bet, opened from a saved game.
+void openGameWith(Fixture& f, std::int32_t total, std::int32_t bet) {
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Return); // one hand played, so the record holds a hand
+    SavedGameRecord record = f.window.game().SaveRecord();
+    record.Total = total;
+    record.Bet = bet;
+    const QString path = f.folder.filePath(QStringLiteral("credit.opg"));
+    QCOMPARE(writeSavedGame(path, record), QString());
+    f.files.answers.push_back(path);
+    f.key(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(f.messages.shown.empty());
+}
+
+// Every digit of a text box is in view: the text is no wider than the inside of the box (a
+// 1-pixel border, QLineEdit's 2-pixel margin each side and a pixel for the cursor), and the box
+// has not scrolled its start out of sight.
+void verifyWholeText(QLineEdit* box, const QString& text) {
+    QCOMPARE(box->text(), text);
+    const double width = QFontMetricsF(box->font(), box).horizontalAdvance(text);
+    QVERIFY2(width <= box->width() - 7,
+             qPrintable(QStringLiteral("%1 is %2 px wide in a %3 px box at %4 pt")
+                            .arg(text)
+                            .arg(width)
+                            .arg(box->width())
+                            .arg(box->font().pointSizeF())));
+    const int middle = box->height() / 2;
+    QCOMPARE(box->cursorPositionAt(QPoint(3, middle)), 0);
+    QCOMPARE(box->cursorPositionAt(QPoint(box->width() - 4, middle)), text.size());
 }
 
 // Another window comes up and goes, as a message box does; the table is active again after it.
@@ -315,6 +347,42 @@ private slots:
         pressEnter(f);
         QCOMPARE(held(f, 2), QString());
         QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
+    }
+
+    // Any credit the game can reach, and any bet, shows all its digits in a box of the design's
+    // size, at the smallest and at a large window; a number that fits keeps the design's face.
+    void numbersShowAllTheirDigits_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<bool>("designSize");
+        QTest::newRow("1000 and 5") << 1000 << 5 << true;
+        QTest::newRow("123456 and 100") << 123456 << 100 << false;
+        QTest::newRow("1234567") << 1234567 << 50 << false;
+        QTest::newRow("-70") << -70 << 100 << true;
+        QTest::newRow("largest") << std::numeric_limits<std::int32_t>::max() << 5 << false;
+        QTest::newRow("smallest") << std::numeric_limits<std::int32_t>::min() << 5 << false;
+    }
+    void numbersShowAllTheirDigits() {
+        QFETCH(int, total);
+        QFETCH(int, bet);
+        QFETCH(bool, designSize);
+        Fixture f;
+        auto* txtTotal = f.find<QLineEdit>("txtTotal");
+        auto* txtBet = f.find<QLineEdit>("txtBet");
+        const QSize totalSize = txtTotal->size(), betSize = txtBet->size();
+        const QPoint totalOffset = txtTotal->pos() - f.label("lblTotal")->pos();
+        openGameWith(f, total, bet);
+        for (const QSize grow : {QSize(0, 0), QSize(600, 400)}) {
+            f.window.resize(f.window.minimumSizeHint() + grow);
+            QTRY_COMPARE(f.find<QWidget>("client")->size(),
+                         f.find<QWidget>("client")->minimumSize() + grow);
+            verifyWholeText(txtTotal, QString::number(total));
+            verifyWholeText(txtBet, QString::number(bet));
+            QCOMPARE(txtTotal->size(), totalSize);
+            QCOMPARE(txtBet->size(), betSize);
+            QCOMPARE(txtTotal->pos() - f.label("lblTotal")->pos(), totalOffset);
+            QCOMPARE(txtTotal->font().pointSizeF() == 14.25, designSize);
+        }
     }
 
     void betButtons() {
