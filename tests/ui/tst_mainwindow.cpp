@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "QtMessageBox.h"
 #include "SavedGameStore.h"
 
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -449,6 +451,31 @@ private slots:
         QCOMPARE(f.text("txtBet"), QStringLiteral("100"));
         f.key(Qt::Key_F2);
         QVERIFY(f.button("btnDeal")->isEnabled());
+    }
+
+    // A short message makes a narrow box; the box is still wide enough for its title beside the
+    // window's icon and three title-bar buttons.
+    void messageBoxFitsItsTitle() {
+        QWidget owner;
+        QtMessageBox messages(&owner);
+        int width = 0;
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            width = box->width();
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        messages.showMessage("Game Over");
+        QCOMPARE(title, QStringLiteral("Orvandel Poker"));
+        QCOMPARE(text, QStringLiteral("Game Over"));
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int titleBarButton = 24;
+        QVERIFY2(width >= QFontMetrics(titleFont).horizontalAdvance(title) + 4 * titleBarButton,
+                 qPrintable(QString::number(width)));
     }
 
     void layoutFollowsTheWindowSize() {
