@@ -198,10 +198,12 @@ void MainWindow::buildTable() {
         auto* marker = new ClickableLabel(client_);
         marker->setObjectName(QStringLiteral("lblCard") + n);
         marker->setAlignment(Qt::AlignCenter);
+        // Greyed after the draw, a marker gives up its light fill and shows white on the table
+        // green: it reads as finished and stays as legible as black on the light green.
         marker->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border: 1px solid black; color: black; }"
-                           "QLabel:disabled { color: rgb(96,96,96); }")
-                .arg(style::rgb(style::kLabelGreen)));
+                           "QLabel:disabled { background: %2; color: white; }")
+                .arg(style::rgb(style::kLabelGreen), style::rgb(style::kTableGreen)));
         place(marker, stored.lblCard[i]);
         connect(marker, &ClickableLabel::clicked, this, [this, i] { toggleHold(i + 1); });
         lblCard_[i] = marker;

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 using namespace orvandel;
 using namespace orvandel::test;
@@ -76,6 +77,32 @@ void verifyWholeText(QLineEdit* box, const QString& text) {
     const int middle = box->height() / 2;
     QCOMPARE(box->cursorPositionAt(QPoint(3, middle)), 0);
     QCOMPARE(box->cursorPositionAt(QPoint(box->width() - 4, middle)), text.size());
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a marker's text with its background as drawn: the background is read inside
+// the border, the text is its pixel that stands out most.
+double markerContrast(Fixture& f, int position) {
+    const QImage image =
+        f.find<QWidget>(qPrintable(QStringLiteral("lblCard%1").arg(position)))->grab().toImage();
+    const QRgb background = image.pixel(3, 3);
+    double best = 1;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            best = std::max(best, contrast(background, image.pixel(x, y)));
+    return best;
 }
 
 // Another window comes up and goes, as a message box does; the table is active again after it.
@@ -283,6 +310,19 @@ private slots:
         QVERIFY(!f.label("lblTwoPair")->styleSheet().contains(QLatin1String("255")));
         f.key(Qt::Key_1); // no hand awaits the draw: nothing toggles
         QCOMPARE(held(f, 1), QStringLiteral("Held"));
+    }
+
+    // The "Held" marker reads clearly while the hand awaits the draw and, greyed, after it.
+    void heldMarkersStayLegible() {
+        Fixture f;
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_1);
+        QCOMPARE(held(f, 1), QStringLiteral("Held"));
+        QVERIFY2(markerContrast(f, 1) >= 4.5, qPrintable(QString::number(markerContrast(f, 1))));
+        f.key(Qt::Key_Return);
+        QVERIFY(!f.label("lblCard1")->isEnabled());
+        QCOMPARE(held(f, 1), QStringLiteral("Held"));
+        QVERIFY2(markerContrast(f, 1) >= 4.5, qPrintable(QString::number(markerContrast(f, 1))));
     }
 
     // The card image, its marker, its button and its menu item all toggle the same hold.
