@@ -152,7 +152,7 @@ void Game::draw() {
     ResetWinningHandLabels();
     SetBtnIncreaseAndBtnDecrease();
     controls_.btnDeal.tag.clear();
-    if (state_.CardsLeft < kReshuffleBelow)
+    if (drawShufflesFirst())
         shuffleKeepingTableCardsOut();
     for (int position = 1; position <= kHandSize; ++position) {
         if (controls_.btnCard[position - 1].tag == "0") {

@@ -496,7 +496,8 @@ void MainWindow::showHandAnalysis() {
         return;
     if (!advisor_.hasAnalysis())
         advisor_.analyseDeal(game_.state());
-    auto* window = new HandAnalysisWindow(advisor_.hand(), advisor_.holds(), this);
+    const DrawPile pile{std::popcount(drawableCards(game_.state())), game_.drawShufflesFirst()};
+    auto* window = new HandAnalysisWindow(advisor_.hand(), advisor_.holds(), pile, this);
     window->open();
 }
 
