@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <bit>
 
 namespace orvandel {
 
