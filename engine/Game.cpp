@@ -39,6 +39,9 @@ void Game::NewGame() {
     controls_.mnuTips.enabled = true;
     DisableBtnCardsAndMnuCards();
     ClearLabelsAndUncheckMenus();
+    // The holds of an abandoned hand go with it, from the hold buttons' captions too.
+    for (int position = 1; position <= kHandSize; ++position)
+        setHeld(position, false);
     state_.Total = kStartingTotal;
     SetTotal();
     ShuffleTheDeck();
@@ -149,7 +152,7 @@ void Game::draw() {
     ResetWinningHandLabels();
     SetBtnIncreaseAndBtnDecrease();
     controls_.btnDeal.tag.clear();
-    if (state_.CardsLeft < kReshuffleBelow)
+    if (drawShufflesFirst())
         shuffleKeepingTableCardsOut();
     for (int position = 1; position <= kHandSize; ++position) {
         if (controls_.btnCard[position - 1].tag == "0") {

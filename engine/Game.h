@@ -86,6 +86,8 @@ public:
     void OpenRecord(const SavedGameRecord& record);
 
     bool awaitingDraw() const { return controls_.btnDeal.tag == kDealtTag; }
+    // Whether the next draw shuffles a fresh deck before it replaces any card.
+    bool drawShufflesFirst() const { return state_.CardsLeft < kReshuffleBelow; }
 
     // The hidden working lists of the evaluator, for inspection.
     const SortedTextList& lstHand1() const { return lstHand1_; }

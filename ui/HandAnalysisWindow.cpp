@@ -1,14 +1,19 @@
 #include "HandAnalysisWindow.h"
 
 #include "Advisor.h"
+#include "Game.h"
 #include "Style.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orvandel {
 
@@ -22,10 +27,33 @@ QString columnTitle(int category) {
                                static_cast<qsizetype>(kCategoryName[category].size()));
 }
 
+// A chance as a percentage with two decimals; a chance too small to show in them is not shown
+// as nought, which would read as impossible ("-").
+QString chanceText(double chance) {
+    if (chance <= 0)
+        return QStringLiteral("-");
+    if (chance * 100 < 0.005)
+        return QStringLiteral("< 0.01%");
+    return QString::number(chance * 100, 'f', 2) + QLatin1Char('%');
+}
+
+QString pileText(DrawPile pile) {
+    if (pile.freshDeck) {
+        return QStringLiteral(
+                   "drawn from a fresh deck of %1 cards (all but the five on the table): "
+                   "with fewer than %2 cards left, the draw shuffles first")
+            .arg(pile.cards)
+            .arg(kReshuffleBelow);
+    }
+    return QStringLiteral("drawn from the %1 cards still in the deck").arg(pile.cards);
+}
+
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setBackground(Qt::white); // as the cells of the records windows' grids
+    item->setForeground(Qt::black);
     return item;
 }
 
@@ -33,29 +61,42 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
                                        const std::array<HoldValue, kHoldCount>& holds,
-                                       QWidget* owner)
+                                       DrawPile pile, QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("frmHandAnalysis"));
     setWindowTitle(QStringLiteral("Hand Analysis"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
+    style::paintTableGreen(this);
+    setFont(style::font(8.25));
 
     auto* layout = new QVBoxLayout(this);
-    auto* caption = new QLabel(
-        QStringLiteral("Dealt: %1. Every hold, best first, with its exact expected return as a "
-                       "multiple of the bet, drawn from the cards still in the deck.")
-            .arg(QString::fromStdString(holdText(hand, 0x1f))),
-        this);
+    auto* caption =
+        new QLabel(QStringLiteral("Dealt: %1. Every hold, best first, with its exact "
+                                  "expected return as a multiple of the bet, %2.")
+                       .arg(QString::fromStdString(holdText(hand, 0x1f)), pileText(pile)),
+                   this);
     caption->setObjectName(QStringLiteral("lblDealt"));
     caption->setWordWrap(true);
+    caption->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; "
+                                          "padding: 3px; }")
+                               .arg(style::rgb(style::kLabelGreen)));
     layout->addWidget(caption);
 
     auto* grid = new QTableWidget(kHoldCount, 2 + kCategoryCount, this);
     grid->setObjectName(QStringLiteral("fgHandAnalysis"));
+    grid->setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: rgb(192,192,192); background: %1; }"
+                       "QHeaderView::section { background: %2; color: black; padding: 2px 4px; "
+                       "border: none; border-right: 1px solid rgb(192,192,192); "
+                       "border-bottom: 1px solid rgb(192,192,192); }")
+            .arg(style::rgb(style::kTableGreen), style::rgb(style::kLabelGreen)));
+    grid->setFont(font()); // a widget with a style sheet of its own does not inherit it
     QStringList headers{QStringLiteral("Hold"), QStringLiteral("Return")};
     for (int category : kColumns)
         headers << columnTitle(category);
     grid->setHorizontalHeaderLabels(headers);
+    grid->verticalHeader()->hide(); // the hold names each row
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -64,12 +105,8 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
         grid->setItem(row, 0,
                       cell(QString::fromStdString(holdText(hand, hold.mask)), Qt::AlignLeft));
         grid->setItem(row, 1, cell(QString::number(hold.expected, 'f', 4)));
-        for (int c = 0; c < kCategoryCount; ++c) {
-            const double chance = hold.categoryChance[kColumns[c]];
-            grid->setItem(row, 2 + c,
-                          cell(chance > 0 ? QString::number(chance * 100, 'f', 2) + QLatin1Char('%')
-                                          : QStringLiteral("-")));
-        }
+        for (int c = 0; c < kCategoryCount; ++c)
+            grid->setItem(row, 2 + c, cell(chanceText(hold.categoryChance[kColumns[c]])));
     }
     grid->resizeColumnsToContents();
     layout->addWidget(grid);
@@ -78,7 +115,26 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
-    resize(900, 560);
+
+    // As wide as the grid's columns, so none needs a scroll bar, and as tall as its rows where
+    // the screen allows; else a vertical scroll bar takes its room beside the columns.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int columns = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        columns += grid->columnWidth(c);
+    int rows = grid->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        rows += grid->rowHeight(r);
+    const int frame = 2 * grid->frameWidth();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const int room = screen->availableGeometry().height() * 9 / 10 -
+                     (layout->sizeHint().height() - grid->sizeHint().height());
+    const bool scrolls = rows + frame > room;
+    grid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid->setMinimumSize(columns + frame +
+                             (scrolls ? grid->verticalScrollBar()->sizeHint().width() : 0),
+                         std::min(rows + frame, room));
+    resize(minimumSizeHint());
 }
 
 } // namespace orvandel

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <bit>
 
 namespace orvandel {
 
@@ -58,6 +60,21 @@ const QString kHighlightedPayStyle =
 
 void place(QWidget* widget, const TwipsRect& r) {
     widget->setGeometry(twips::rect(r.left, r.top, r.width, r.height));
+}
+
+constexpr double kNumberBoxPoints = 14.25;
+
+// The bet and credit boxes keep the size the design gives them. A number too wide for their face
+// is shown in a smaller one, so that no digit is ever scrolled out of view.
+void showNumber(QLineEdit* box, const QString& text) {
+    // The inside of the box: a 1-pixel border and QLineEdit's 2-pixel margin on each side, and
+    // the pixel it keeps for the cursor.
+    const double room = box->width() - 2 * (1 + 2) - 1;
+    QFont font = style::font(kNumberBoxPoints);
+    while (font.pointSizeF() > 1 && QFontMetricsF(font, box).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    box->setFont(font);
+    box->setText(text);
 }
 
 } // namespace
@@ -122,7 +139,7 @@ void MainWindow::buildTable() {
         box->setObjectName(QString::fromLatin1(name));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
-        box->setFont(style::font(14.25));
+        box->setFont(style::font(kNumberBoxPoints));
         box->setStyleSheet(style::textBoxStyleSheet());
         place(box, r);
         return box;
@@ -182,10 +199,12 @@ void MainWindow::buildTable() {
         auto* marker = new ClickableLabel(client_);
         marker->setObjectName(QStringLiteral("lblCard") + n);
         marker->setAlignment(Qt::AlignCenter);
+        // Greyed after the draw, a marker gives up its light fill and shows white on the table
+        // green: it reads as finished and stays as legible as black on the light green.
         marker->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border: 1px solid black; color: black; }"
-                           "QLabel:disabled { color: rgb(96,96,96); }")
-                .arg(style::rgb(style::kLabelGreen)));
+                           "QLabel:disabled { background: %2; color: white; }")
+                .arg(style::rgb(style::kLabelGreen), style::rgb(style::kTableGreen)));
         place(marker, stored.lblCard[i]);
         connect(marker, &ClickableLabel::clicked, this, [this, i] { toggleHold(i + 1); });
         lblCard_[i] = marker;
@@ -478,7 +497,8 @@ void MainWindow::showHandAnalysis() {
         return;
     if (!advisor_.hasAnalysis())
         advisor_.analyseDeal(game_.state());
-    auto* window = new HandAnalysisWindow(advisor_.hand(), advisor_.holds(), this);
+    const DrawPile pile{std::popcount(drawableCards(game_.state())), game_.drawShufflesFirst()};
+    auto* window = new HandAnalysisWindow(advisor_.hand(), advisor_.holds(), pile, this);
     window->open();
 }
 
@@ -487,17 +507,26 @@ template <typename Operation> void MainWindow::play(Operation operation) {
     render();
 }
 
+void MainWindow::setButtonEnabled(QPushButton* button, bool enabled) {
+    // Qt would hand the focus of a button it disables, and with it Enter, to the next button in
+    // the tab order. The table takes it instead: Enter then reaches Deal (keyPressEvent), and the
+    // window gives the focus back to the table, not to a button, whenever it is active again.
+    if (!enabled && focusWidget() == button)
+        client_->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(enabled);
+}
+
 void MainWindow::render() {
     const ControlState& c = game_.controls();
 
     btnDeal_->setText(qs(c.btnDeal.caption));
-    btnDeal_->setEnabled(c.btnDeal.enabled);
+    setButtonEnabled(btnDeal_, c.btnDeal.enabled);
     mnuDeal_->setText(qs(c.mnuDeal.caption));
     mnuDeal_->setEnabled(c.mnuDeal.enabled);
     for (int i = 0; i < 5; ++i) {
         btnCard_[i]->setText(qs(c.btnCard[i].caption));
         btnCard_[i]->setToolTip(qs(c.btnCard[i].toolTip));
-        btnCard_[i]->setEnabled(c.btnCard[i].enabled);
+        setButtonEnabled(btnCard_[i], c.btnCard[i].enabled);
         lblCard_[i]->setText(qs(c.lblCard[i].caption));
         lblCard_[i]->setEnabled(c.lblCard[i].enabled);
         mnuCard_[i]->setEnabled(c.mnuCard[i].enabled);
@@ -511,8 +540,8 @@ void MainWindow::render() {
     }
     mnuTips_->setEnabled(c.mnuTips.enabled);
     mnuTips_->setChecked(c.mnuTips.checked);
-    btnIncrease_->setEnabled(c.btnIncreaseEnabled);
-    btnDecrease_->setEnabled(c.btnDecreaseEnabled);
+    setButtonEnabled(btnIncrease_, c.btnIncreaseEnabled);
+    setButtonEnabled(btnDecrease_, c.btnDecreaseEnabled);
     mnuSaveGame_->setEnabled(c.mnuSaveGameEnabled);
     toolbarSaveGame_->setEnabled(c.toolbarSaveGameEnabled);
     for (int category = 1; category <= 9; ++category) {
@@ -527,8 +556,8 @@ void MainWindow::render() {
     const bool advise = advisorOn() && game_.awaitingDraw() && advisor_.hasAnalysis();
     for (int i = 0; i < 5; ++i)
         advCard_[i]->setVisible(advise && (advisor_.best().mask & (1u << i)) != 0);
-    txtBet_->setText(qs(c.txtBet));
-    txtTotal_->setText(qs(c.txtTotal));
+    showNumber(txtBet_, qs(c.txtBet));
+    showNumber(txtTotal_, qs(c.txtTotal));
 }
 
 double MainWindow::outerWidthTwips() const {

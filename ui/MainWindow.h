@@ -85,6 +85,7 @@ private:
     void buildToolBar();
     void applyLayout();
     void render();
+    void setButtonEnabled(QPushButton* button, bool enabled);
     // The game's procedures as the window's controls start them, with the advisor alongside.
     void dealOrDraw();
     void newGame();

@@ -364,6 +364,9 @@ private slots:
             QCOMPARE(t.c().btnCard[i].tag, std::string("0"));
             QVERIFY(t.c().lblCard[i].caption.empty() && !t.c().mnuCard[i].checked);
             QVERIFY(!t.c().btnCard[i].enabled);
+            // The abandoned holds leave no "Held" on the buttons.
+            QCOMPARE(t.c().btnCard[i].caption, std::string("Hold"));
+            QCOMPARE(t.c().btnCard[i].toolTip, std::string("Hold this card"));
         }
         // The next hand replaces every card the player does not hold.
         t.dealStacked({3, 4, 5, 6, 7});

@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "QtMessageBox.h"
+#include "SavedGameStore.h"
 
 #include <QAction>
 #include <QFile>
@@ -6,10 +8,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 using namespace orvandel;
 using namespace orvandel::test;
@@ -37,6 +41,80 @@ std::array<int, 5> firstLosingHand(const GameState& state) {
 
 QString held(Fixture& f, int position) {
     return f.label(qPrintable(QStringLiteral("lblCard%1").arg(position)))->text();
+}
+
+// Enter as the keyboard gives it: to the widget that has the focus, else to the window.
+void pressEnter(Fixture& f) {
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_Return);
+}
+
+// Continues a game with the given credit and bet, opened from a saved game.
+void openGameWith(Fixture& f, std::int32_t total, std::int32_t bet) {
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Return); // one hand played, so the record holds a hand
+    SavedGameRecord record = f.window.game().SaveRecord();
+    record.Total = total;
+    record.Bet = bet;
+    const QString path = f.folder.filePath(QStringLiteral("credit.opg"));
+    QCOMPARE(writeSavedGame(path, record), QString());
+    f.files.answers.push_back(path);
+    f.key(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(f.messages.shown.empty());
+}
+
+// Every digit of a text box is in view: the text is no wider than the inside of the box (a
+// 1-pixel border, QLineEdit's 2-pixel margin each side and a pixel for the cursor), and the box
+// has not scrolled its start out of sight.
+void verifyWholeText(QLineEdit* box, const QString& text) {
+    QCOMPARE(box->text(), text);
+    const double width = QFontMetricsF(box->font(), box).horizontalAdvance(text);
+    QVERIFY2(width <= box->width() - 7,
+             qPrintable(QStringLiteral("%1 is %2 px wide in a %3 px box at %4 pt")
+                            .arg(text)
+                            .arg(width)
+                            .arg(box->width())
+                            .arg(box->font().pointSizeF())));
+    const int middle = box->height() / 2;
+    QCOMPARE(box->cursorPositionAt(QPoint(3, middle)), 0);
+    QCOMPARE(box->cursorPositionAt(QPoint(box->width() - 4, middle)), text.size());
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a marker's text with its background as drawn: the background is read inside
+// the border, the text is its pixel that stands out most.
+double markerContrast(Fixture& f, int position) {
+    const QImage image =
+        f.find<QWidget>(qPrintable(QStringLiteral("lblCard%1").arg(position)))->grab().toImage();
+    const QRgb background = image.pixel(3, 3);
+    double best = 1;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            best = std::max(best, contrast(background, image.pixel(x, y)));
+    return best;
+}
+
+// Another window comes up and goes, as a message box does; the table is active again after it.
+void visitAnotherWindow(Fixture& f) {
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
 }
 
 } // namespace
@@ -234,6 +312,19 @@ private slots:
         QCOMPARE(held(f, 1), QStringLiteral("Held"));
     }
 
+    // The "Held" marker reads clearly while the hand awaits the draw and, greyed, after it.
+    void heldMarkersStayLegible() {
+        Fixture f;
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_1);
+        QCOMPARE(held(f, 1), QStringLiteral("Held"));
+        QVERIFY2(markerContrast(f, 1) >= 4.5, qPrintable(QString::number(markerContrast(f, 1))));
+        f.key(Qt::Key_Return);
+        QVERIFY(!f.label("lblCard1")->isEnabled());
+        QCOMPARE(held(f, 1), QStringLiteral("Held"));
+        QVERIFY2(markerContrast(f, 1) >= 4.5, qPrintable(QString::number(markerContrast(f, 1))));
+    }
+
     // The card image, its marker, its button and its menu item all toggle the same hold.
     void everyHoldControlTogglesTheSameHold_data() {
         QTest::addColumn<QString>("how");
@@ -269,6 +360,71 @@ private slots:
         QCOMPARE(f.button("btnCard3")->text(), QStringLiteral("Hold"));
         QCOMPARE(f.button("btnCard3")->toolTip(), QStringLiteral("Hold this card"));
         QVERIFY(!f.action("mnuCard3")->isChecked());
+    }
+
+    // The click that raises the bet to 100 disables the button it landed on; Enter then deals.
+    void enterDealsAfterTheFocusedButtonIsDisabled() {
+        Fixture f;
+        for (int i = 0; i < 19; ++i)
+            QTest::mouseClick(f.button("btnIncrease"), Qt::LeftButton);
+        QVERIFY(!f.button("btnIncrease")->isEnabled());
+        visitAnotherWindow(f);
+        pressEnter(f);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("100"));
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("900"));
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
+    }
+
+    // A button the player chose with Tab or a click keeps taking Enter.
+    void enterPressesTheButtonThePlayerFocused() {
+        Fixture f;
+        QTest::keyClick(f.window.windowHandle(), Qt::Key_Tab); // the hold buttons are disabled
+        pressEnter(f);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("10"));
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("1000"));
+
+        QTest::mouseClick(f.button("btnDeal"), Qt::LeftButton);
+        QTest::mouseClick(f.button("btnCard2"), Qt::LeftButton);
+        QCOMPARE(held(f, 2), QStringLiteral("Held"));
+        pressEnter(f);
+        QCOMPARE(held(f, 2), QString());
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
+    }
+
+    // Any credit the game can reach, and any bet, shows all its digits in a box of the design's
+    // size, at the smallest and at a large window; a number that fits keeps the design's face.
+    void numbersShowAllTheirDigits_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<bool>("designSize");
+        QTest::newRow("1000 and 5") << 1000 << 5 << true;
+        QTest::newRow("123456 and 100") << 123456 << 100 << false;
+        QTest::newRow("1234567") << 1234567 << 50 << false;
+        QTest::newRow("-70") << -70 << 100 << true;
+        QTest::newRow("largest") << std::numeric_limits<std::int32_t>::max() << 5 << false;
+        QTest::newRow("smallest") << std::numeric_limits<std::int32_t>::min() << 5 << false;
+    }
+    void numbersShowAllTheirDigits() {
+        QFETCH(int, total);
+        QFETCH(int, bet);
+        QFETCH(bool, designSize);
+        Fixture f;
+        auto* txtTotal = f.find<QLineEdit>("txtTotal");
+        auto* txtBet = f.find<QLineEdit>("txtBet");
+        const QSize totalSize = txtTotal->size(), betSize = txtBet->size();
+        const QPoint totalOffset = txtTotal->pos() - f.label("lblTotal")->pos();
+        openGameWith(f, total, bet);
+        for (const QSize grow : {QSize(0, 0), QSize(600, 400)}) {
+            f.window.resize(f.window.minimumSizeHint() + grow);
+            QTRY_COMPARE(f.find<QWidget>("client")->size(),
+                         f.find<QWidget>("client")->minimumSize() + grow);
+            verifyWholeText(txtTotal, QString::number(total));
+            verifyWholeText(txtBet, QString::number(bet));
+            QCOMPARE(txtTotal->size(), totalSize);
+            QCOMPARE(txtBet->size(), betSize);
+            QCOMPARE(txtTotal->pos() - f.label("lblTotal")->pos(), totalOffset);
+            QCOMPARE(txtTotal->font().pointSizeF() == 14.25, designSize);
+        }
     }
 
     void betButtons() {
@@ -327,10 +483,39 @@ private slots:
         QVERIFY(!f.button("btnDeal")->isEnabled());
         QVERIFY(!f.action("mnuDeal")->isEnabled());
         QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Deal"));
-        f.key(Qt::Key_Return); // nothing happens while Deal is disabled
+        // Deal had the focus when it was disabled; Enter now does nothing at all, also once the
+        // message box is gone.
+        visitAnotherWindow(f);
+        pressEnter(f);
         QCOMPARE(f.text("txtTotal"), QStringLiteral("0"));
+        QCOMPARE(f.text("txtBet"), QStringLiteral("100"));
         f.key(Qt::Key_F2);
         QVERIFY(f.button("btnDeal")->isEnabled());
+    }
+
+    // A short message makes a narrow box; the box is still wide enough for its title beside the
+    // window's icon and three title-bar buttons.
+    void messageBoxFitsItsTitle() {
+        QWidget owner;
+        QtMessageBox messages(&owner);
+        int width = 0;
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            width = box->width();
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        messages.showMessage("Game Over");
+        QCOMPARE(title, QStringLiteral("Orvandel Poker"));
+        QCOMPARE(text, QStringLiteral("Game Over"));
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int titleBarButton = 24;
+        QVERIFY2(width >= QFontMetrics(titleFont).horizontalAdvance(title) + 4 * titleBarButton,
+                 qPrintable(QString::number(width)));
     }
 
     void layoutFollowsTheWindowSize() {
