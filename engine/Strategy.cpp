@@ -111,7 +111,9 @@ int kindOf(const std::array<int, 5>& hand, unsigned mask) {
     case 3:
         if (suited) {
             if (royalRanks)
-                return kind(HoldKind::ThreeToRoyal);
+                return kind((ranks & rankBit(1)) != 0 && (ranks & rankBit(10)) != 0
+                                ? HoldKind::ThreeToRoyalAceTen
+                                : HoldKind::ThreeToRoyal);
             if (ways > 0)
                 return kind(offset(HoldKind::ThreeToStraightFlush1Way0High, (ways - 1) * 3 + high));
             return -1;
@@ -187,7 +189,7 @@ std::string cardText(int card) {
 }
 
 std::string_view holdKindName(HoldKind kind) {
-    static constexpr std::array<std::string_view, kHoldKindCount> kNames{
+    static constexpr auto kNames = std::to_array<std::string_view>({
         "royal flush",
         "straight flush",
         "four of a kind",
@@ -212,6 +214,7 @@ std::string_view holdKindName(HoldKind kind) {
         "4 to a straight, 1 way, 3 high",
         "4 to a straight, 1 way, 4 high",
         "3 to a royal flush",
+        "3 to a royal flush with A and 10",
         "3 to a straight flush, 1 way, 0 high",
         "3 to a straight flush, 1 way, 1 high",
         "3 to a straight flush, 1 way, 2 high",
@@ -237,7 +240,8 @@ std::string_view holdKindName(HoldKind kind) {
         "K",
         "A",
         "nothing",
-    };
+    });
+    static_assert(kNames.size() == kHoldKindCount);
     return kNames.at(static_cast<std::size_t>(kind));
 }
 
@@ -358,6 +362,10 @@ const std::vector<StrategyRow>& strategyRows() {
         {"a pair of jacks, queens, kings or aces", "the pair", {K::HighPair}, {51, 12, 50, 49, 30}},
         {"three to a royal flush", "those three", {K::ThreeToRoyal}, {50, 51, 52, 43, 34}},
         {"four to a flush", "those four", {K::FourToFlush}, {28, 32, 35, 39, 15}},
+        {"three to a royal flush with an ace and a 10",
+         "those three",
+         {K::ThreeToRoyalAceTen},
+         {1, 10, 13, 15, 30}},
         {"10 J Q K", "those four", {K::FourToOutsideStraight3}, {36, 49, 24, 12, 39}},
         {"a pair of tens or lower", "the pair", {K::LowPair}, {41, 2, 39, 25, 7}},
         {"four in a row, open at both ends",

@@ -40,6 +40,7 @@ enum class HoldKind : int {
     FourToInsideStraight3,
     FourToInsideStraight4,
     ThreeToRoyal,
+    ThreeToRoyalAceTen,            // an ace and a ten among the three
     ThreeToStraightFlush1Way0High, // by ways and high cards
     ThreeToStraightFlush1Way1High,
     ThreeToStraightFlush1Way2High,
