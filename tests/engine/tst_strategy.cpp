@@ -1,5 +1,5 @@
-// The strategy list: its rows' example hands, its return over every deal against a random sample
-// of deals, and the help page and the tool that show it.
+// The strategy list: its rows' example hands; the figures orvandel-strategy prints for all deals,
+// against the list played on a random sample of deals; the help page that shows the list.
 #include "HoldAnalysis.h"
 #include "PayTableReturn.h"
 #include "Strategy.h"
@@ -42,10 +42,36 @@ class StrategyTest : public QObject {
     Q_OBJECT
 
     PayTableReturn values_;
-    StrategyFigures figures_;
+    QString toolOutput_;
+    // The tool's figures, as fractions (NaN where it printed none).
+    double strategyReturn_ = 0;
+    double perfectReturn_ = 0;
+    double missedShare_ = 0;
+
+    double figure(const QString& label) {
+        const QRegularExpression line(QRegularExpression::escape(label) +
+                                      QStringLiteral(": (\\d+\\.\\d{4}) %\n"));
+        const auto match = line.match(toolOutput_);
+        if (!match.hasMatch())
+            return std::nan("");
+        return match.captured(1).toDouble() / 100;
+    }
 
 private slots:
-    void initTestCase() { figures_ = playStrategy(strategyRows(), values_, gamePayTable(), 2); }
+    // The tool plays the list over every deal once; the tests below check what it prints.
+    void initTestCase() {
+        QProcess tool;
+        tool.start(QStringLiteral(ORVANDEL_STRATEGY_TOOL), {});
+        QVERIFY(tool.waitForFinished(300'000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 0);
+        toolOutput_ = QString::fromUtf8(tool.readAllStandardOutput());
+        strategyReturn_ = figure(QStringLiteral("Strategy return"));
+        perfectReturn_ = figure(QStringLiteral("Perfect play"));
+        missedShare_ = figure(QStringLiteral("Deals where the list's hold is not the best"));
+        QVERIFY2(!std::isnan(strategyReturn_ + perfectReturn_ + missedShare_),
+                 qPrintable(toolOutput_));
+    }
 
     // Each row's example is decided by that row, and the row's hold is the exact best for it,
     // counted over the 47 cards left in the deck.
@@ -73,9 +99,9 @@ private slots:
                                 .arg(holds[0].expected)));
     }
 
-    // The figures over all deals agree with the list played on 20,000 random deals, within four
-    // standard errors. The cost per deal (best value less the list's) varies far less than the
-    // pay, so it checks the strategy return closely.
+    // The tool's figures over all deals agree with the list played on 20,000 random deals, within
+    // four standard errors (the tool's rounding is far smaller). The cost per deal (best value
+    // less the list's) varies far less than the pay, so it checks the strategy return closely.
     void returnAgreesWithRandomDeals() {
         constexpr int kSample = 20'000;
         std::mt19937_64 random(20241213);
@@ -108,12 +134,26 @@ private slots:
                                     .arg(expected, 0, 'f', 6)
                                     .arg(error, 0, 'f', 6)));
         };
-        within(value, valueSquares, figures_.strategyReturn, "return");
-        within(cost, costSquares, figures_.perfectReturn - figures_.strategyReturn, "cost");
-        within(missed, missed, figures_.missedShare, "deals below the best");
+        within(value, valueSquares, strategyReturn_, "return");
+        within(cost, costSquares, perfectReturn_ - strategyReturn_, "cost");
+        within(missed, missed, missedShare_, "deals below the best");
     }
 
-    void perfectPlayIsTheGamesReturn() { QCOMPARE(percent(figures_.perfectReturn), "96.8070 %"); }
+    void perfectPlayIsTheGamesReturn() { QCOMPARE(percent(perfectReturn_), "96.8070 %"); }
+
+    void toolListsTheTenCostliestDeals() {
+        static const QRegularExpression deal(
+            QStringLiteral("\\n *(\\d+)\\. .*: row \\d+ holds .*, best .*, costs (\\d+\\.\\d+);"));
+        QList<double> costs;
+        for (auto it = deal.globalMatch(toolOutput_); it.hasNext();) {
+            const auto match = it.next();
+            QCOMPARE(match.captured(1).toInt(), costs.size() + 1);
+            costs << match.captured(2).toDouble();
+        }
+        QCOMPARE(costs.size(), 10);
+        QVERIFY(std::is_sorted(costs.rbegin(), costs.rend()));
+        QVERIFY(costs.last() > 0);
+    }
 
     // The page's table is the list, row by row, with each example's held cards in bold, and the
     // page shows both returns.
@@ -144,24 +184,8 @@ private slots:
                      cardsText(row.example, strategyHold(row.example).mask));
         }
         QCOMPARE(r, static_cast<int>(rows.size()));
-        QVERIFY(page.contains(percent(figures_.strategyReturn)));
-        QVERIFY(page.contains(percent(figures_.perfectReturn)));
-    }
-
-    // The tool prints the same figures and ten costly deals.
-    void toolPrintsTheFigures() {
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_STRATEGY_TOOL), {});
-        QVERIFY(tool.waitForFinished(300'000));
-        QCOMPARE(tool.exitCode(), 0);
-        const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-        QVERIFY2(
-            out.contains(QStringLiteral("Strategy return: ") + percent(figures_.strategyReturn)),
-            qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("Perfect play: 96.8070 %")), qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("not the best: ") + percent(figures_.missedShare)),
-                 qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("\n10. ")), qPrintable(out));
+        QVERIFY(page.contains(percent(strategyReturn_)));
+        QVERIFY(page.contains(percent(perfectReturn_)));
     }
 };
 
