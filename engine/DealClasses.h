@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Cards.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,8 +14,7 @@ namespace orvandel {
 // to the last. The highest card runs from `firstTop` in steps of `step`, so threads can share
 // the deals out.
 template <class Visit> void forEachDealClass(int firstTop, int step, Visit&& visit) {
-    constexpr int kCards = 52;
-    for (int c4 = firstTop; c4 < kCards; c4 += step) {
+    for (int c4 = firstTop; c4 < kDeckSize; c4 += step) {
         for (int c3 = 3; c3 < c4; ++c3) {
             for (int c2 = 2; c2 < c3; ++c2) {
                 for (int c1 = 1; c1 < c2; ++c1) {

@@ -399,7 +399,7 @@ const std::vector<StrategyRow>& strategyRows() {
          "those two",
          {K::KingQueenOrJackUnsuited},
          {39, 51, 3, 18, 21}},
-        {"an ace with a king, queen or jack",
+        {"an ace with a king, queen or jack of another suit",
          "those two",
          {K::AceHighUnsuited},
          {1, 24, 29, 45, 21}},

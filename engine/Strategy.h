@@ -91,7 +91,9 @@ struct StrategyRow {
 };
 
 // The strategy list for the game's pay table (gamePayTable()), best first: hold the first row
-// the hand has. Derived from the exact hold values of every deal of a fresh deck.
+// the hand has. Its order comes from the exact hold values of every deal of a fresh deck
+// (`orvandel-strategy --derive` orders all kinds by them), its rows join neighbouring kinds where
+// that costs next to nothing, so the list stays short enough to learn.
 const std::vector<StrategyRow>& strategyRows();
 
 // The hold the list prescribes and the row (0-based) that chose it. The last row draws five, so
