@@ -1,5 +1,7 @@
 #include "PayTableReturn.h"
 
+#include "DealClasses.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
@@ -171,47 +173,24 @@ void PayTableReturn::computeRange(const PayTable& pay, int firstTop, int step,
         square[c] = pay[c] * pay[c];
     std::array<Counts, kHoldCount> counts;
     HoldValue best, candidate;
-    // One hand per class of hands that differ only by a renaming of suits: the hand whose four
-    // suit patterns (the ranks held in each suit) do not rise from the first suit to the last.
-    for (int c4 = firstTop; c4 < kCards; c4 += step) {
-        for (int c3 = 3; c3 < c4; ++c3) {
-            for (int c2 = 2; c2 < c3; ++c2) {
-                for (int c1 = 1; c1 < c2; ++c1) {
-                    for (int c0 = 0; c0 < c1; ++c0) {
-                        const std::array<int, 5> cards{c0, c1, c2, c3, c4};
-                        std::array<unsigned, 4> pattern{};
-                        for (int card : cards)
-                            pattern[card / 13] |= 1U << (card % 13);
-                        if (pattern[0] < pattern[1] || pattern[1] < pattern[2] ||
-                            pattern[2] < pattern[3])
-                            continue;
-                        // Hands in the class: 24 renamings, less those that swap equal patterns.
-                        int weight = 24;
-                        for (int run = 1, i = 1; i < 4; ++i) {
-                            run = pattern[i] == pattern[i - 1] ? run + 1 : 1;
-                            weight /= run;
-                        }
-                        holdCounts(cards, counts);
-                        for (unsigned mask = 0; mask < kHoldCount; ++mask) {
-                            candidate.mask = mask;
-                            candidate.drawCount = binomial[kDeckSize - 5][5 - std::popcount(mask)];
-                            candidate.paySum = 0;
-                            candidate.paySquareSum = 0;
-                            for (int c = 0; c < kCategoryCount; ++c) {
-                                candidate.paySum += counts[mask][c] * pay[c];
-                                candidate.paySquareSum += counts[mask][c] * square[c];
-                            }
-                            if (mask == 0 || betterHold(candidate, best))
-                                best = candidate;
-                        }
-                        const double share = weight / static_cast<double>(best.drawCount);
-                        for (int c = 0; c < kCategoryCount; ++c)
-                            chanceSum[c] += counts[best.mask][c] * share;
-                    }
-                }
+    forEachDealClass(firstTop, step, [&](const std::array<int, 5>& cards, int weight) {
+        holdCounts(cards, counts);
+        for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+            candidate.mask = mask;
+            candidate.drawCount = binomial[kDeckSize - 5][5 - std::popcount(mask)];
+            candidate.paySum = 0;
+            candidate.paySquareSum = 0;
+            for (int c = 0; c < kCategoryCount; ++c) {
+                candidate.paySum += counts[mask][c] * pay[c];
+                candidate.paySquareSum += counts[mask][c] * square[c];
             }
+            if (mask == 0 || betterHold(candidate, best))
+                best = candidate;
         }
-    }
+        const double share = weight / static_cast<double>(best.drawCount);
+        for (int c = 0; c < kCategoryCount; ++c)
+            chanceSum[c] += counts[best.mask][c] * share;
+    });
 }
 
 ReturnFigures PayTableReturn::compute(const PayTable& pay, int threads) const {

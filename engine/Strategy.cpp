@@ -1,0 +1,417 @@
+#include "Strategy.h"
+
+#include "DealClasses.h"
+#include "PayTableReturn.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <thread>
+
+namespace orvandel {
+
+namespace {
+
+constexpr bool isHigh(int rank) {
+    return rank == 1 || rank >= 11;
+}
+constexpr int aceHigh(int rank) {
+    return rank == 1 ? 14 : rank;
+}
+constexpr unsigned rankBit(int rank) {
+    return 1U << rank;
+}
+constexpr unsigned kRoyalRanks = rankBit(1) | rankBit(10) | rankBit(11) | rankBit(12) | rankBit(13);
+
+// The straights (ace low or high) that contain every rank of the set.
+int straightWays(unsigned ranks) {
+    int ways = 0;
+    for (int low = 1; low <= 10; ++low) {
+        unsigned straight = 0;
+        for (int r = low; r < low + 5; ++r)
+            straight |= rankBit(r == 14 ? 1 : r);
+        if ((ranks & ~straight) == 0)
+            ++ways;
+    }
+    return ways;
+}
+
+HoldKind offset(HoldKind first, int by) {
+    return static_cast<HoldKind>(static_cast<int>(first) + by);
+}
+
+// The kind of the cards of `mask`, or -1 when they are of none.
+int kindOf(const std::array<int, 5>& hand, unsigned mask) {
+    const int n = std::popcount(mask);
+    if (n == 0)
+        return static_cast<int>(HoldKind::Nothing);
+    if (n == 5) {
+        switch (fastCategory(hand)) {
+        case RoyalFlush:
+            return static_cast<int>(HoldKind::RoyalFlush);
+        case StraightFlush:
+            return static_cast<int>(HoldKind::StraightFlush);
+        case FourOfAKind:
+            return static_cast<int>(HoldKind::FourOfAKind);
+        case FullHouse:
+            return static_cast<int>(HoldKind::FullHouse);
+        case Flush:
+            return static_cast<int>(HoldKind::Flush);
+        case Straight:
+            return static_cast<int>(HoldKind::Straight);
+        default:
+            return -1;
+        }
+    }
+    unsigned ranks = 0;
+    std::array<int, 14> sameRank{};
+    int most = 0; // cards of the commonest rank
+    int high = 0;
+    int suit = -1;
+    bool suited = true;
+    for (int i = 0; i < 5; ++i) {
+        if (((mask >> i) & 1U) == 0)
+            continue;
+        const int rank = rankOf(hand[i]);
+        const int s = static_cast<int>(suitOf(hand[i]));
+        ranks |= rankBit(rank);
+        most = std::max(most, ++sameRank[rank]);
+        high += isHigh(rank) ? 1 : 0;
+        suited = suited && (suit < 0 || s == suit);
+        suit = s;
+    }
+    const int distinct = std::popcount(ranks);
+    const auto kind = [](HoldKind k) { return static_cast<int>(k); };
+    if (distinct != n) {
+        if (n == 3 && distinct == 1)
+            return kind(HoldKind::ThreeOfAKind);
+        if (n == 4 && distinct == 2 && most == 2)
+            return kind(HoldKind::TwoPair);
+        if (n == 2)
+            return kind(high > 0 ? HoldKind::HighPair : HoldKind::LowPair);
+        return -1;
+    }
+    const bool royalRanks = (ranks & ~kRoyalRanks) == 0;
+    const int ways = straightWays(ranks);
+    switch (n) {
+    case 4:
+        if (suited) {
+            if (royalRanks)
+                return kind(HoldKind::FourToRoyal);
+            if (ways > 0)
+                return kind(ways == 2 ? HoldKind::FourToStraightFlushOpen
+                                      : HoldKind::FourToStraightFlushInside);
+            return kind(HoldKind::FourToFlush);
+        }
+        if (ways == 2)
+            return kind(offset(HoldKind::FourToOutsideStraight0, high));
+        if (ways == 1)
+            return kind(offset(HoldKind::FourToInsideStraight0, high));
+        return -1;
+    case 3:
+        if (suited) {
+            if (royalRanks)
+                return kind((ranks & rankBit(1)) != 0 && (ranks & rankBit(10)) != 0
+                                ? HoldKind::ThreeToRoyalAceTen
+                                : HoldKind::ThreeToRoyal);
+            if (ways > 0)
+                return kind(offset(HoldKind::ThreeToStraightFlush1Way0High, (ways - 1) * 3 + high));
+            return -1;
+        }
+        if (ranks == (rankBit(11) | rankBit(12) | rankBit(13)))
+            return kind(HoldKind::KingQueenJackUnsuited);
+        return -1;
+    case 2: {
+        const bool ten = (ranks & rankBit(10)) != 0;
+        if (high == 2) {
+            const bool ace = (ranks & rankBit(1)) != 0;
+            const bool king = (ranks & rankBit(13)) != 0;
+            if (suited)
+                return kind(ace    ? HoldKind::AceHighSuited
+                            : king ? HoldKind::KingQueenOrJackSuited
+                                   : HoldKind::QueenJackSuited);
+            return kind(ace    ? HoldKind::AceHighUnsuited
+                        : king ? HoldKind::KingQueenOrJackUnsuited
+                               : HoldKind::QueenJackUnsuited);
+        }
+        if (suited && ten && high == 1) {
+            if (ranks & rankBit(11))
+                return kind(HoldKind::TenJackSuited);
+            if (ranks & rankBit(12))
+                return kind(HoldKind::TenQueenSuited);
+            if (ranks & rankBit(13))
+                return kind(HoldKind::TenKingSuited);
+            return kind(HoldKind::TenAceSuited);
+        }
+        return -1;
+    }
+    default: { // one card
+        const int rank = std::countr_zero(ranks);
+        switch (rank) {
+        case 11:
+            return kind(HoldKind::Jack);
+        case 12:
+            return kind(HoldKind::Queen);
+        case 13:
+            return kind(HoldKind::King);
+        case 1:
+            return kind(HoldKind::Ace);
+        default:
+            return -1;
+        }
+    }
+    }
+}
+
+int rankSum(const std::array<int, 5>& hand, unsigned mask) {
+    int sum = 0;
+    for (int i = 0; i < 5; ++i) {
+        if ((mask >> i) & 1U)
+            sum += aceHigh(rankOf(hand[i]));
+    }
+    return sum;
+}
+
+// The hold `a` is worth less than `b` (exact: cross-multiplied integer pay sums).
+bool worthLess(const HoldValue& a, const HoldValue& b) {
+    return a.paySum * static_cast<double>(b.drawCount) <
+           b.paySum * static_cast<double>(a.drawCount);
+}
+
+} // namespace
+
+std::string cardText(int card) {
+    static constexpr std::array<std::string_view, 14> kRanks{"",  "A", "2", "3",  "4", "5", "6",
+                                                             "7", "8", "9", "10", "J", "Q", "K"};
+    static constexpr std::array<std::string_view, 4> kSuits{"\u2660", "\u2666", "\u2663", "\u2665"};
+    return std::string(kRanks.at(static_cast<std::size_t>(rankOf(card)))) +
+           std::string(kSuits.at(static_cast<std::size_t>(suitOf(card))));
+}
+
+std::string_view holdKindName(HoldKind kind) {
+    static constexpr auto kNames = std::to_array<std::string_view>({
+        "royal flush",
+        "straight flush",
+        "four of a kind",
+        "full house",
+        "flush",
+        "straight",
+        "three of a kind",
+        "two pair",
+        "high pair",
+        "low pair",
+        "4 to a royal flush",
+        "4 to a straight flush, 2 ways",
+        "4 to a straight flush, 1 way",
+        "4 to a flush",
+        "4 to a straight, 2 ways, 0 high",
+        "4 to a straight, 2 ways, 1 high",
+        "4 to a straight, 2 ways, 2 high",
+        "4 to a straight, 2 ways, 3 high",
+        "4 to a straight, 1 way, 0 high",
+        "4 to a straight, 1 way, 1 high",
+        "4 to a straight, 1 way, 2 high",
+        "4 to a straight, 1 way, 3 high",
+        "4 to a straight, 1 way, 4 high",
+        "3 to a royal flush",
+        "3 to a royal flush with A and 10",
+        "3 to a straight flush, 1 way, 0 high",
+        "3 to a straight flush, 1 way, 1 high",
+        "3 to a straight flush, 1 way, 2 high",
+        "3 to a straight flush, 2 ways, 0 high",
+        "3 to a straight flush, 2 ways, 1 high",
+        "3 to a straight flush, 2 ways, 2 high",
+        "3 to a straight flush, 3 ways, 0 high",
+        "3 to a straight flush, 3 ways, 1 high",
+        "3 to a straight flush, 3 ways, 2 high",
+        "K Q J unsuited",
+        "Q J suited",
+        "K Q or K J suited",
+        "A K, A Q or A J suited",
+        "10 J suited",
+        "10 Q suited",
+        "10 K suited",
+        "10 A suited",
+        "Q J unsuited",
+        "K Q or K J unsuited",
+        "A K, A Q or A J unsuited",
+        "J",
+        "Q",
+        "K",
+        "A",
+        "nothing",
+    });
+    static_assert(kNames.size() == kHoldKindCount);
+    return kNames.at(static_cast<std::size_t>(kind));
+}
+
+KindHolds kindHolds(const std::array<int, 5>& hand) {
+    KindHolds holds;
+    holds.fill(-1);
+    std::array<int, kHoldKindCount> sums{};
+    for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+        const int kind = kindOf(hand, mask);
+        if (kind < 0)
+            continue;
+        const int sum = rankSum(hand, mask);
+        if (holds[kind] < 0 || sum < sums[kind]) {
+            holds[kind] = static_cast<int>(mask);
+            sums[kind] = sum;
+        }
+    }
+    return holds;
+}
+
+StrategyChoice strategyHold(const std::vector<StrategyRow>& rows, const KindHolds& holds) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (HoldKind kind : rows[row].kinds) {
+            const int mask = holds[static_cast<std::size_t>(kind)];
+            if (mask >= 0)
+                return {static_cast<unsigned>(mask), static_cast<int>(row)};
+        }
+    }
+    throw std::logic_error("strategyHold: a strategy list ends with drawing five");
+}
+
+StrategyChoice strategyHold(const std::array<int, 5>& hand) {
+    return strategyHold(strategyRows(), kindHolds(hand));
+}
+
+StrategyFigures playStrategy(const std::vector<StrategyRow>& rows, const PayTableReturn& values,
+                             const PayTable& pay, int threads, int costliestCount) {
+    struct Sums {
+        double list = 0;
+        double best = 0;
+        double missed = 0;
+        std::vector<CostlyDeal> costly;
+    };
+    threads = std::clamp(threads, 1, 16);
+    std::vector<Sums> sums(static_cast<std::size_t>(threads));
+    const auto work = [&](int t) {
+        Sums& sum = sums[static_cast<std::size_t>(t)];
+        forEachDealClass(4 + t, threads, [&](const std::array<int, 5>& indices, int weight) {
+            std::array<int, 5> hand{};
+            for (int i = 0; i < 5; ++i)
+                hand[i] = indices[i] + 1;
+            const auto holds = values.analyseHolds(hand, pay);
+            const StrategyChoice choice = strategyHold(rows, kindHolds(hand));
+            const HoldValue& best = holds[0];
+            const HoldValue& list =
+                *std::find_if(holds.begin(), holds.end(),
+                              [&](const HoldValue& h) { return h.mask == choice.mask; });
+            sum.list += weight * list.expected;
+            sum.best += weight * best.expected;
+            if (worthLess(list, best)) {
+                sum.missed += weight;
+                sum.costly.push_back(
+                    {hand, weight, choice, list.expected, best.mask, best.expected});
+            }
+        });
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(work, t);
+    work(0);
+    for (auto& worker : workers)
+        worker.join();
+
+    constexpr double kDeals = 2'598'960;
+    StrategyFigures figures;
+    std::vector<CostlyDeal> costly;
+    for (const Sums& sum : sums) {
+        figures.strategyReturn += sum.list / kDeals;
+        figures.perfectReturn += sum.best / kDeals;
+        figures.missedShare += sum.missed / kDeals;
+        costly.insert(costly.end(), sum.costly.begin(), sum.costly.end());
+    }
+    const auto count =
+        std::min(costly.size(), static_cast<std::size_t>(std::max(0, costliestCount)));
+    // Costliest first; equal costs in the order of the hands' cards, so the list is the same on
+    // any number of threads.
+    std::partial_sort(costly.begin(), costly.begin() + static_cast<std::ptrdiff_t>(count),
+                      costly.end(), [](const CostlyDeal& a, const CostlyDeal& b) {
+                          const double costA = a.bestValue - a.listValue;
+                          const double costB = b.bestValue - b.listValue;
+                          if (costA != costB)
+                              return costA > costB;
+                          return a.hand < b.hand;
+                      });
+    costly.resize(count);
+    figures.costliest = std::move(costly);
+    return figures;
+}
+
+const std::vector<StrategyRow>& strategyRows() {
+    using K = HoldKind;
+    static const std::vector<StrategyRow> rows{
+        {"a royal flush, straight flush, four of a kind or full house",
+         "all five",
+         {K::RoyalFlush, K::StraightFlush, K::FourOfAKind, K::FullHouse},
+         {47, 34, 8, 15, 28}},
+        {"four to a royal flush",
+         "those four, even breaking a flush, a straight or a high pair",
+         {K::FourToRoyal},
+         {49, 50, 51, 52, 42}},
+        {"a flush or a straight", "all five", {K::Flush, K::Straight}, {30, 18, 6, 46, 34}},
+        {"four to a straight flush",
+         "those four",
+         {K::FourToStraightFlushOpen, K::FourToStraightFlushInside},
+         {21, 22, 23, 24, 11}},
+        {"three of a kind", "the three", {K::ThreeOfAKind}, {32, 19, 6, 52, 15}},
+        {"two pair", "both pairs", {K::TwoPair}, {5, 44, 35, 22, 1}},
+        {"a pair of jacks, queens, kings or aces", "the pair", {K::HighPair}, {51, 12, 50, 49, 30}},
+        {"three to a royal flush", "those three", {K::ThreeToRoyal}, {50, 51, 52, 43, 34}},
+        {"four to a flush", "those four", {K::FourToFlush}, {28, 32, 35, 39, 15}},
+        {"three to a royal flush with an ace and a 10",
+         "those three",
+         {K::ThreeToRoyalAceTen},
+         {1, 10, 13, 15, 30}},
+        {"10 J Q K", "those four", {K::FourToOutsideStraight3}, {36, 49, 24, 12, 39}},
+        {"a pair of tens or lower", "the pair", {K::LowPair}, {41, 2, 39, 25, 7}},
+        {"four in a row, open at both ends",
+         "those four",
+         {K::FourToOutsideStraight2, K::FourToOutsideStraight1, K::FourToOutsideStraight0},
+         {31, 45, 7, 21, 13}},
+        {"three to a straight flush, 3 points or more",
+         "those three",
+         {K::ThreeToStraightFlush2Ways2High, K::ThreeToStraightFlush3Ways1High,
+          K::ThreeToStraightFlush1Way2High, K::ThreeToStraightFlush3Ways0High,
+          K::ThreeToStraightFlush2Ways1High},
+         {44, 45, 46, 13, 1}},
+        {"A K Q J", "all four", {K::FourToInsideStraight4}, {1, 39, 25, 50, 3}},
+        {"Q J of one suit", "those two", {K::QueenJackSuited}, {12, 11, 15, 33, 48}},
+        {"K Q or K J of one suit", "those two", {K::KingQueenOrJackSuited}, {26, 24, 3, 32, 47}},
+        {"an ace with a king, queen or jack of its suit",
+         "those two",
+         {K::AceHighSuited},
+         {27, 38, 17, 7, 48}},
+        {"four to a straight with three high cards: 9 J Q K, or a 10 with three of J Q K A",
+         "those four",
+         {K::FourToInsideStraight3},
+         {35, 50, 12, 26, 28}},
+        {"K Q J of mixed suits", "those three", {K::KingQueenJackUnsuited}, {13, 38, 24, 46, 3}},
+        {"Q J of mixed suits", "those two", {K::QueenJackUnsuited}, {25, 37, 2, 44, 8}},
+        {"three to a straight flush, 2 points",
+         "those three",
+         {K::ThreeToStraightFlush2Ways0High, K::ThreeToStraightFlush1Way1High},
+         {43, 45, 46, 2, 36}},
+        {"K Q or K J of mixed suits",
+         "those two",
+         {K::KingQueenOrJackUnsuited},
+         {39, 51, 3, 18, 21}},
+        {"an ace with a king, queen or jack of another suit",
+         "those two",
+         {K::AceHighUnsuited},
+         {1, 24, 29, 45, 21}},
+        {"10 J of one suit", "those two", {K::TenJackSuited}, {49, 50, 3, 32, 21}},
+        {"one high card", "that card", {K::Jack, K::Queen, K::King, K::Ace}, {49, 52, 30, 20, 2}},
+        {"three to a straight flush, 1 point",
+         "those three",
+         {K::ThreeToStraightFlush1Way0High},
+         {43, 46, 47, 2, 36}},
+        {"nothing of the above", "nothing: draw five", {K::Nothing}, {2, 7, 8, 16, 19}},
+    };
+    return rows;
+}
+
+} // namespace orvandel
