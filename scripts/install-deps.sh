@@ -11,7 +11,7 @@ packages=(
     libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian
 )
 
 missing=()

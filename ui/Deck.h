@@ -8,6 +8,12 @@ namespace orvandel {
 
 class MessageSink;
 
+// A picture of the game's resources, sharp on the screens in use: where a screen has a device
+// pixel ratio above 1 and the picture has a version drawn at twice its size (named "@2x" before
+// the extension), that version, carrying a device pixel ratio of 2 so that layouts still see the
+// picture's own size; otherwise the picture itself.
+QPixmap loadPicture(const QString& resource);
+
 // The card-pictures control: holds every picture the game can show for a card, all decoded once
 // when the control is created, and hands out one on request. Picture number n (1 to 68) is
 // element n - 1: 1 to 52 the card faces in card-number order, 53 and 54 the red and black jokers,

@@ -74,7 +74,7 @@ void SplashWindow::buildControls() {
     // The maker's logo, stretched to its box.
     auto* imgLogo = new QLabel(fraSplash);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+    imgLogo->setPixmap(loadPicture(QStringLiteral(":/logo.png")));
     imgLogo->setScaledContents(true);
     imgLogo->setGeometry(twips::rect(120, 360, 2535, 3255));
 

@@ -17,6 +17,11 @@ Output (paths relative to this folder):
   icon/orvandel-poker*.png         program icon, 72 x 72 plus desktop sizes
   logo.png                         maker's logo for the splash window, 175 x 214
   resources.qrc                    Qt resource list of all the above
+
+Every picture also comes at twice its size, named with "@2x" before the extension
+(cards/card01@2x.jpg is 178 x 258): Qt's naming for screens with a device pixel ratio of 2.
+It is drawn from the same shapes, so it is the same picture with twice the detail, never
+the small one enlarged.
 """
 
 import math
@@ -644,7 +649,7 @@ def make_face(n):
     else:
         draw_court(img, suit, rank)
     draw_indices(img, suit, rank)
-    return reduce(img, (FACE_W, FACE_H))
+    return img
 
 
 # ------------------------------------------------------- other card pictures
@@ -663,8 +668,8 @@ def inner_mask(inset, radius):
     return m
 
 
-def to_gif(img):
-    small = reduce(img, (SMALL_W, SMALL_H))
+def to_gif(img, k=1):
+    small = reduce(img, (SMALL_W * k, SMALL_H * k))
     return small.quantize(colors=128, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
 
 
@@ -717,7 +722,7 @@ def make_joker(red):
         pen.ellipse(cx + 11 * math.cos(a), 62.5 + 2.6 * math.sin(a), 2.6, 2.3, fill=WHITE, outline=INK, width=0.35)
     for y in (72, 79, 86):
         pen.ellipse(cx, y, 1.3, 1.3, fill=GOLD, outline=INK, width=0.3)
-    return to_gif(img)
+    return img
 
 
 def hatched_placeholder():
@@ -965,7 +970,11 @@ def make_cardbox():
     p.poly(front, fill=(210, 28, 40), outline=BLACK, width=0.6)
     p.rect(6, 16, 19.5, 35, outline=GOLD, width=0.9)
     draw_suit(p, SPADES, 12.75, 25.5, 10, colour=WHITE)
-    small = reduce(img, (w, h)).quantize(colors=16, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    return img
+
+
+def cardbox_reduce(img, k=1):
+    small = reduce(img, (32 * k, 39 * k)).quantize(colors=16, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     small.putpalette(small.getpalette()[: 16 * 3])  # a 16-entry colour table in the file
     return small
 
@@ -975,9 +984,9 @@ def make_cardbox():
 TS = 8
 
 
-def tool_reduce(img):
-    """Reduces a tool bar drawing to 16 x 16 and clears the faint fringe the filter leaves."""
-    small = reduce(img, (16, 16))
+def tool_reduce(img, k=1):
+    """Reduces a tool bar drawing to 16 x 16 (times k) and clears the faint fringe the filter leaves."""
+    small = reduce(img, (16 * k, 16 * k))
     alpha = small.getchannel("A").point(lambda v: 0 if v < 12 else v)
     small.putalpha(alpha)
     return small
@@ -995,7 +1004,7 @@ def tool_newgame():
     p.poly([(4, 2), (9.6, 2), (12, 4.4), (12, 14), (4, 14)], fill=WHITE)
     p.poly([(9.5, 1.5), (9.5, 4.5), (12.5, 4.5)], fill=(200, 200, 210))
     p.line([(9.5, 1.5), (9.5, 4.5), (12.5, 4.5)], (70, 70, 80), 0.9)
-    return tool_reduce(img)
+    return img
 
 
 def tool_opengame():
@@ -1007,7 +1016,7 @@ def tool_opengame():
     p.poly([(4.2, 8.5), (14, 8.5), (11.8, 13), (2, 13)], fill=(252, 222, 120))
     p.line([(9, 3.5)] + quad((9, 3.5), (11.5, 0.5), (14.5, 2.8), 10), (40, 90, 200), 1.0)
     p.poly([(15.6, 1.2), (15.2, 4.4), (12.6, 3.0)], fill=(40, 90, 200))
-    return tool_reduce(img)
+    return img
 
 
 def tool_savegame():
@@ -1019,7 +1028,7 @@ def tool_savegame():
     p.rect(3.5, 8.5, 12.5, 14.5, fill=WHITE)
     for y in (10.2, 12.2):
         p.rect(4.8, y, 11.2, y + 0.8, fill=(150, 150, 170))
-    return tool_reduce(img)
+    return img
 
 
 def tool_statistics():
@@ -1030,7 +1039,7 @@ def tool_statistics():
         p.rect(x0, top, x0 + 3.0, 14.5, fill=tuple(int(v * 0.6) for v in c))
         p.rect(x0 + 0.6, top + 0.6, x0 + 2.4, 14.5, fill=c)
     p.rect(0.5, 14.5, 15.5, 15.5, fill=(60, 60, 60))
-    return tool_reduce(img)
+    return img
 
 
 def tool_highscores():
@@ -1043,14 +1052,14 @@ def tool_highscores():
     for i, y in enumerate((5.5, 8, 10.5, 13)):
         p.rect(4, y - 0.5, 5, y + 0.5, fill=(200, 50, 40))
         p.rect(6, y - 0.5, 12 - (i % 2) * 1.5, y + 0.5, fill=(40, 40, 90))
-    return tool_reduce(img)
+    return img
 
 
 def tool_help():
     img, p = tool_canvas()
     p.text(8.6, 8.6, "?", "DejaVuSans-Bold.ttf", 17, (30, 30, 60, 140), anchor="mm")
     p.text(8, 8, "?", "DejaVuSans-Bold.ttf", 17, (30, 80, 220), anchor="mm", stroke=0.35, stroke_fill=(20, 40, 120))
-    return tool_reduce(img)
+    return img
 
 
 # ------------------------------------------------------------ program icon
@@ -1112,8 +1121,8 @@ def make_icon_master(n=1024, rounded=True):
 # ------------------------------------------------------------------- logo
 
 
-def make_logo():
-    s = 4
+def make_logo(s=4, times=1):
+    """The logo drawn at s times its size and reduced to `times` times it."""
     w, h = 175, 214
     img = Image.new("RGBA", (w * s, h * s), (0, 0, 0, 0))
     p = Pen(img, s)
@@ -1195,7 +1204,7 @@ def make_logo():
     p.text(cx, 190, "SOFTWARE", "DejaVuSans-Bold.ttf", 15, (255, 236, 160, 255), stroke=1.1, stroke_fill=(40, 30, 10, 255))
     p.line([(cx - 52, 203), (cx + 52, 203)], (246, 204, 80, 255), 1.0)
     p.poly([(cx, 200), (cx + 3, 203), (cx, 206), (cx - 3, 203)], fill=(246, 204, 80, 255))
-    return reduce(img, (w, h))
+    return reduce(img, (w * times, h * times))
 
 
 # ------------------------------------------------------------------ output
@@ -1210,6 +1219,17 @@ def save(img, rel, **kw):
     QRC_FILES.append(rel)
 
 
+def at2x(rel):
+    """The name of a picture's double-size version: card01.jpg -> card01@2x.jpg."""
+    base, ext = os.path.splitext(rel)
+    return base + "@2x" + ext
+
+
+def save_both(small, large, rel, **kw):
+    save(small, rel, **kw)
+    save(large, at2x(rel), **kw)
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '    <qresource prefix="/">']
     lines += ["        <file>%s</file>" % f for f in QRC_FILES]
@@ -1220,14 +1240,21 @@ def write_qrc():
 
 def main():
     for n in range(1, 53):
-        save(make_face(n), "cards/card%02d.jpg" % n, quality=92, subsampling=0, optimize=False)
-    extras = [make_joker(True), make_joker(False)]
+        face = make_face(n)
+        save_both(
+            reduce(face, (FACE_W, FACE_H)),
+            reduce(face, (2 * FACE_W, 2 * FACE_H)),
+            "cards/card%02d.jpg" % n,
+            quality=92,
+            subsampling=0,
+            optimize=False,
+        )
     img, _ = hatched_placeholder()
-    extras += [to_gif(img), to_gif(make_cross()), to_gif(make_ring())]
-    extras += [to_gif(b) for b in make_backs()]
+    extras = [make_joker(True), make_joker(False), img, make_cross(), make_ring()] + make_backs()
     for i, im in enumerate(extras):
-        save(im, "cards/card%02d.gif" % (53 + i))
-    save(make_cardbox(), "cards/cardbox.gif")
+        save_both(to_gif(im), to_gif(im, 2), "cards/card%02d.gif" % (53 + i))
+    box = make_cardbox()
+    save_both(cardbox_reduce(box), cardbox_reduce(box, 2), "cards/cardbox.gif")
     for name, fn in (
         ("newgame", tool_newgame),
         ("opengame", tool_opengame),
@@ -1236,13 +1263,17 @@ def main():
         ("highscores", tool_highscores),
         ("help", tool_help),
     ):
-        save(fn(), "toolbar/%s.png" % name)
+        big = fn()
+        save_both(tool_reduce(big), tool_reduce(big, 2), "toolbar/%s.png" % name)
     square = make_icon_master(1024, rounded=False)
-    save(reduce(square, (72, 72)).convert("RGB"), "icon/orvandel-poker.png")
+    save_both(
+        reduce(square, (72, 72)).convert("RGB"), reduce(square, (144, 144)).convert("RGB"), "icon/orvandel-poker.png"
+    )
     master = make_icon_master(1024, rounded=True)
     for n in (48, 128, 256):
-        save(reduce(master, (n, n)), "icon/orvandel-poker-%d.png" % n)
-    save(make_logo(), "logo.png")
+        save_both(reduce(master, (n, n)), reduce(master, (2 * n, 2 * n)), "icon/orvandel-poker-%d.png" % n)
+    # the large logo is drawn at twice the detail, so that its reduction stays as smooth
+    save_both(make_logo(), make_logo(8, 2), "logo.png")
     write_qrc()
 
 
