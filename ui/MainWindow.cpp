@@ -9,6 +9,7 @@
 #include "SavedGameStore.h"
 #include "Style.h"
 #include "Twips.h"
+#include "WindowSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,6 +112,14 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     render();
     applyLayout();
     btnDeal_->setFocus();
+
+    // The advisor starts as the player left it.
+    if (services_.settings) {
+        if (services_.settings->advisorOn())
+            mnuAdvisor_->trigger();
+        connect(mnuAdvisor_, &QAction::toggled, this,
+                [this](bool on) { services_.settings->setAdvisorOn(on); });
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -272,7 +281,6 @@ void MainWindow::buildMenus() {
     mnuTips_ = action(game, "mnuTips", QStringLiteral("&Tips"), QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuTips_->setCheckable(true);
     connect(mnuTips_, &QAction::triggered, this, [this] { play([&] { game_.ToggleTips(); }); });
-    // The advisor is off whenever the program starts; no setting is kept.
     mnuAdvisor_ =
         action(game, "mnuAdvisor", QStringLiteral("&Advisor"), QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuAdvisor_->setCheckable(true);
@@ -599,6 +607,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!left_) {
         left_ = true;
+        if (services_.settings)
+            services_.settings->rememberWindow(*this);
         services_.records.leaveGame(this, game_.state().Total);
     }
     event->accept();

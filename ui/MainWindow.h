@@ -23,10 +23,12 @@ class Deck;
 class GameFileDialogs;
 class HighScoreStore;
 class RecordsWindows;
+class WindowSettings;
 
 // What the main window is given from outside: where messages go, where the cards come from, the
 // file dialogs of saved games, the high-score file, the records windows and the services of the
-// Help menu. Everything passed in must outlive the window.
+// Help menu, and the settings kept between runs (none: nothing is remembered). Everything passed
+// in must outlive the window.
 struct MainWindowServices {
     MessageSink& messages;
     RandomGenerator& random;
@@ -34,6 +36,7 @@ struct MainWindowServices {
     HighScoreStore& highScores;
     RecordsWindows& records;
     WindowServices windows;
+    WindowSettings* settings = nullptr;
 };
 
 // The game table. Widgets only report what the player wants; the game engine decides, and the

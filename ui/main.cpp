@@ -7,15 +7,16 @@
 #include "QtMessageBox.h"
 #include "QtWebLink.h"
 #include "RecordsWindows.h"
+#include "RememberingFileDialogs.h"
 #include "SplashWindow.h"
 #include "Style.h"
 #include "SystemClock.h"
 #include "SystemRandom.h"
+#include "WindowSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QStandardPaths>
 #include <memory>
 
@@ -31,8 +32,9 @@ int main(int argc, char* argv[]) {
     const QString programFolder = QCoreApplication::applicationDirPath();
     SystemRandom random;
     QtMessageBox messages;
-    QtGameFileDialogs fileDialogs(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    WindowSettings settings(WindowSettings::userFilePath());
+    RememberingFileDialogs fileDialogs(
+        settings, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     // A copy run from its own folder (a build, an unpacked copy) has its Help folder beside it and
     // keeps its high scores there too. An installed copy shares its program folder with every
     // other program, so its high scores live in the user's data folder.
@@ -50,13 +52,12 @@ int main(int argc, char* argv[]) {
     // which deletes itself. The window is declared after the services, so it goes first.
     std::unique_ptr<MainWindow> window;
     auto* splash = new SplashWindow({messages, clock}, [&] {
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{messages, random, fileDialogs, highScores, records, windows});
+        window = std::make_unique<MainWindow>(MainWindowServices{
+            messages, random, fileDialogs, highScores, records, windows, &settings});
         messages.setParent(window.get());
-        // Centred on the screen.
+        // Where the player left it, or centred on the screen.
         window->adjustSize();
-        const QRect screen = window->screen()->availableGeometry();
-        window->move(screen.center() - window->rect().center());
+        settings.placeWindow(*window);
         window->show();
     });
     splash->show();

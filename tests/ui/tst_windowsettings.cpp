@@ -1,0 +1,205 @@
+#include "MainWindowFixture.h"
+#include "RememberingFileDialogs.h"
+#include "WindowSettings.h"
+
+#include <QFileDialog>
+#include <QScreen>
+#include <QTimer>
+
+using namespace orvandel;
+using namespace orvandel::test;
+
+namespace {
+
+// One run of the program: the real main window on fakes, with its settings in the given file,
+// placed as the program places it.
+struct Run {
+    StackedDeck deck;
+    RecordingMessages messages;
+    FakeFileDialogs files;
+    QTemporaryDir folder;
+    HighScoreStore highScores{folder.path(), folder.filePath(QStringLiteral("data")), messages};
+    FakeServices fakes;
+    FakeRecordsWindows records{fakes.log};
+    WindowSettings settings;
+    MainWindow window;
+    explicit Run(const QString& file)
+        : settings(file),
+          window({messages, deck, files, highScores, records, fakes.services, &settings}) {
+        window.adjustSize();
+        settings.placeWindow(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    bool advisorOn() {
+        return window.findChild<QAction*>(QStringLiteral("mnuAdvisor"))->isChecked();
+    }
+};
+
+// Centred on the screen, give or take the window frame.
+bool centred(const QWidget& window) {
+    const QPoint offset =
+        window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    return std::abs(offset.x()) <= 8 && std::abs(offset.y()) <= 8;
+}
+
+// Answers the next file dialog with a file of the given folder, after noting where it started.
+void answerDialog(QString& startedIn, const QString& file) {
+    QTimer::singleShot(0, [&startedIn, file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        startedIn = dialog->directory().absolutePath();
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept(); // as the dialog's own button does
+    });
+}
+
+QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("orvandel-poker.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+} // namespace
+
+class WindowSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondStartRestoresPlaceSizeAndAdvisor() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("orvandel-poker.conf"));
+        const QRect left(40, 30, 640, 540);
+        {
+            Run first(file);
+            QVERIFY(!first.advisorOn());
+            first.window.setGeometry(left);
+            QTest::keyClick(&first.window, Qt::Key_A, Qt::ControlModifier);
+            QVERIFY(first.advisorOn());
+            first.window.close();
+        }
+        Run second(file);
+        QCOMPARE(second.window.geometry(), left);
+        QVERIFY(second.advisorOn());
+        // Switched off, it stays off at the next start.
+        QTest::keyClick(&second.window, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!WindowSettings(file).advisorOn());
+    }
+
+    void placeOffEveryScreenIsCentred_data() {
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<bool>("isCentred");
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QTest::newRow("on the screen") << QPoint(10, 20) << false;
+        QTest::newRow("far right") << QPoint(screen.right() + 500, 20) << true;
+        QTest::newRow("far below") << QPoint(10, screen.bottom() + 500) << true;
+        QTest::newRow("left of the screen") << QPoint(-5000, 20) << true;
+        QTest::newRow("middle off the left edge") << QPoint(-400, 20) << true;
+    }
+    void placeOffEveryScreenIsCentred() {
+        QFETCH(QPoint, place);
+        QFETCH(bool, isCentred);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("orvandel-poker.conf"));
+        WindowSettings(file).setWindowGeometry(QRect(place, QSize(600, 520)));
+
+        Run run(file);
+        if (isCentred) {
+            QVERIFY(centred(run.window));
+        } else {
+            QCOMPARE(run.window.geometry().topLeft(), place);
+        }
+        QCOMPARE(run.window.size(), QSize(600, 520));
+    }
+
+    void damagedFileGivesDefaults_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13[[[\x01=\xfe\n\x00", 11);
+        QTest::newRow("cut short") << QByteArray("[window]\nx=40\ny=30\nwid");
+        QTest::newRow("words for numbers")
+            << QByteArray("[window]\nx=left\ny=top\nwidth=wide\nheight=tall\n"
+                          "[advisor]\non=banana\n");
+        QTest::newRow("no size") << QByteArray("[window]\nx=40\ny=30\nwidth=0\nheight=-7\n");
+    }
+    void damagedFileGivesDefaults() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString file = writeFile(dir, bytes);
+
+        Run run(file);
+        QVERIFY(!run.settings.windowGeometry());
+        QVERIFY(!run.advisorOn());
+        QCOMPARE(run.settings.savedGamesFolder(), QString());
+        QVERIFY(centred(run.window));
+        // The next change is kept all the same.
+        run.settings.setAdvisorOn(true);
+        QVERIFY(WindowSettings(file).advisorOn());
+    }
+
+    void unreadableFileGivesDefaults() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("orvandel-poker.conf"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("orvandel-poker.conf"))); // a folder
+        WindowSettings settings(file);
+        QVERIFY(!settings.windowGeometry());
+        QVERIFY(!settings.advisorOn());
+        settings.setAdvisorOn(true); // cannot be written: this run goes on
+        QVERIFY(settings.advisorOn());
+    }
+
+    void dialogsStartInTheFolderLastUsed_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+    void dialogsStartInTheFolderLastUsed() {
+        QFETCH(bool, save);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("orvandel-poker.conf"));
+        QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("documents")) && root.mkpath(QStringLiteral("games")));
+        const QString documents = root.filePath(QStringLiteral("documents"));
+        const QString games = root.filePath(QStringLiteral("games"));
+        const QString game = QDir(games).filePath(QStringLiteral("hand.opg"));
+        if (!save) // an existing game to open; a save goes to a new name, asking nothing
+            QVERIFY(QFile(game).open(QIODevice::WriteOnly));
+        auto ask = [save](GameFileDialogs& dialogs) {
+            return save ? dialogs.saveGamePath(nullptr) : dialogs.openGamePath(nullptr);
+        };
+
+        QString startedIn;
+        {
+            WindowSettings settings(file);
+            RememberingFileDialogs dialogs(settings, documents, dir.path());
+            answerDialog(startedIn, QString()); // a cancel remembers nothing
+            QVERIFY(!ask(dialogs));
+            QCOMPARE(startedIn, documents);
+            answerDialog(startedIn, game);
+            QCOMPARE(ask(dialogs), std::optional<QString>(game));
+            QCOMPARE(startedIn, documents);
+        }
+        {
+            WindowSettings settings(file); // the next start
+            RememberingFileDialogs dialogs(settings, documents, dir.path());
+            answerDialog(startedIn, QString());
+            ask(dialogs);
+            QCOMPARE(startedIn, games);
+        }
+        QVERIFY(QDir(games).removeRecursively());
+        WindowSettings settings(file);
+        RememberingFileDialogs dialogs(settings, documents, dir.path());
+        answerDialog(startedIn, QString());
+        ask(dialogs);
+        QCOMPARE(startedIn, documents);
+    }
+};
+
+QTEST_MAIN(WindowSettingsTest)
+#include "tst_windowsettings.moc"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+class QWidget;
+
+namespace orvandel {
+
+// What the game remembers between runs, in one settings file: the main window's place and size,
+// whether the advisor is on, and the folder of the last saved game opened or saved. Nothing of
+// the game itself (credit, deck, Tips) is kept here; a game lives on only in its saved-game file.
+//
+// A missing, damaged or unreadable file, or a value that makes no sense, reads as the default:
+// no place (the window is centred), the advisor off, no folder. Each change is written at once;
+// a file that cannot be written keeps the program running with the settings of this run.
+class WindowSettings {
+public:
+    explicit WindowSettings(QString filePath);
+
+    // The file in the user's configuration folder.
+    static QString userFilePath();
+
+    std::optional<QRect> windowGeometry() const { return windowGeometry_; }
+    bool advisorOn() const { return advisorOn_; }
+    QString savedGamesFolder() const { return savedGamesFolder_; }
+
+    void setWindowGeometry(const QRect& geometry);
+    void setAdvisorOn(bool on);
+    void setSavedGamesFolder(const QString& folder);
+
+    // Gives a window its remembered size and place. A window with no remembered place, or one
+    // whose middle would lie off every screen, is centred on the screen instead.
+    void placeWindow(QWidget& window) const;
+    // Remembers a window's size and place: those of its normal state when it is maximised or
+    // minimised.
+    void rememberWindow(const QWidget& window);
+
+private:
+    void write(std::initializer_list<std::pair<QString, QVariant>> values);
+
+    QString filePath_;
+    std::optional<QRect> windowGeometry_;
+    bool advisorOn_ = false;
+    QString savedGamesFolder_;
+};
+
+} // namespace orvandel
