@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    libgl-dev libqt6sql6-sqlite file
+    qt6-base-private-dev libgl-dev libqt6sql6-sqlite file
     fonts-comic-neue
     libbenchmark-dev
     clang libclang-rt-14-dev

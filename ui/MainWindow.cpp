@@ -8,6 +8,7 @@
 #include "RecordsWindows.h"
 #include "SavedGameStore.h"
 #include "Style.h"
+#include "TableAccessibility.h"
 #include "Twips.h"
 #include "WindowSettings.h"
 
@@ -82,6 +83,7 @@ void showNumber(QLineEdit* box, const QString& text) {
 
 void MainWindow::RenderingMessages::showMessage(const std::string& text) {
     window_.render();
+    window_.accessibility_->announce(qs(text));
     inner_.showMessage(text);
 }
 
@@ -104,6 +106,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     statusBar()->addWidget(lblAdvisor_, 1);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->hide();
+    accessibility_ = std::make_unique<TableAccessibility>(*this);
 
     // The window's load steps: the high-score file is prepared, the bet is set and the first
     // game starts.
@@ -434,6 +437,8 @@ void MainWindow::dealOrDraw() {
             held |= game_.controls().btnCard[i].tag != "0" ? 1u << i : 0u;
         verdict = advisor_.judgeDraw(held, game_.state().Bet);
     }
+    if (drawing)
+        accessibility_->expectDraw();
     game_.Deal();
     if (drawing) {
         advisor_.clearDeal();
@@ -566,6 +571,7 @@ void MainWindow::render() {
         advCard_[i]->setVisible(advise && (advisor_.best().mask & (1u << i)) != 0);
     showNumber(txtBet_, qs(c.txtBet));
     showNumber(txtTotal_, qs(c.txtTotal));
+    accessibility_->render(game_);
 }
 
 double MainWindow::outerWidthTwips() const {

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -23,6 +24,7 @@ class Deck;
 class GameFileDialogs;
 class HighScoreStore;
 class RecordsWindows;
+class TableAccessibility;
 class WindowSettings;
 
 // What the main window is given from outside: where messages go, where the cards come from, the
@@ -131,6 +133,7 @@ private:
     bool left_ = false;
     std::array<int, 5> shownPicture_{};
     std::array<bool, 10> shownHighlight_{};
+    std::unique_ptr<TableAccessibility> accessibility_;
 };
 
 } // namespace orvandel

@@ -12,6 +12,7 @@
 #include "Style.h"
 #include "SystemClock.h"
 #include "SystemRandom.h"
+#include "TableAccessibility.h"
 #include "WindowSettings.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(versionNumberText());
     QApplication::setOrganizationName(QStringLiteral("Orvandel Software"));
     style::installFontSubstitution();
+    nameWindowsForAssistiveTechnology();
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     SystemRandom random;
