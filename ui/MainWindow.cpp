@@ -2,6 +2,7 @@
 
 #include "ClickableLabel.h"
 #include "Deck.h"
+#include "FocusMark.h"
 #include "GameFileDialogs.h"
 #include "HandAnalysisWindow.h"
 #include "HighScoreStore.h"
@@ -107,6 +108,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->hide();
     accessibility_ = std::make_unique<TableAccessibility>(*this);
+    new FocusMark(client_);
 
     // The window's load steps: the high-score file is prepared, the bet is set and the first
     // game starts.

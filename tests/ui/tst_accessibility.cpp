@@ -161,6 +161,37 @@ private slots:
         QCOMPARE(f.messages.shown, std::vector<std::string>{"Game Over"});
     }
 
+    // The focus rectangle stands on the green around the focused button and follows the focus in
+    // the table's order.
+    void focusIsMarkedOnTheGreen() {
+        Fixture f;
+        auto* table = f.find<QWidget>("client");
+        auto markAround = [&](const char* button) {
+            const QRect r = f.button(button)->geometry();
+            const QImage shot = table->grab().toImage();
+            // A few pixels of the green just left of the button, halfway down: table green without
+            // the mark, some of them white with it.
+            int white = 0;
+            for (int x = r.left() - 3; x < r.left() - 1; ++x)
+                for (int y = r.center().y() - 3; y <= r.center().y() + 3; ++y)
+                    white += shot.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+            return white >= 3;
+        };
+        QVERIFY(f.button("btnDeal")->hasFocus());
+        QVERIFY(markAround("btnDeal"));
+        QVERIFY(!markAround("btnIncrease"));
+        f.key(Qt::Key_Tab); // the hold buttons are disabled before the deal
+        QVERIFY(f.button("btnIncrease")->hasFocus());
+        QVERIFY(markAround("btnIncrease"));
+        QVERIFY(!markAround("btnDeal"));
+        f.deck.stack({kTwoOfSpades, kSevenOfDiamonds, kNineOfClubs, kJackOfHearts, kFourOfSpades});
+        QTest::mouseClick(f.button("btnDeal"), Qt::LeftButton);
+        f.button("btnDeal")->setFocus();
+        f.key(Qt::Key_Tab);
+        QVERIFY(f.button("btnCard1")->hasFocus());
+        QVERIFY(markAround("btnCard1"));
+    }
+
     // The records windows: their grids are named and read cell by cell.
     void recordsWindowsCanBeRead() {
         nameWindowsForAssistiveTechnology();
