@@ -78,6 +78,8 @@ private slots:
     void commandOpensItsPage();
     void oneWindowAnswersEveryCall();
     void everyEntryOfContentsAndIndexLeadsToItsPlace();
+    void keysCloseTheHelp_data();
+    void keysCloseTheHelp();
     void indexNarrowsAsThePlayerTypes();
     void contentsAndIndexNameEveryWindowAndKey_data();
     void contentsAndIndexNameEveryWindowAndKey();
@@ -193,6 +195,29 @@ void TestHelp::oneWindowAnswersEveryCall() {
     QCOMPARE(currentTab(), QStringLiteral("Contents"));
     QCOMPARE(part<QTextBrowser>("helpPage")->documentTitle(),
              QStringLiteral("Welcome to Orvandel Poker"));
+}
+
+void TestHelp::keysCloseTheHelp_data() {
+    QTest::addColumn<bool>("index");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Escape on a page") << false << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W on a page") << false << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("Escape while typing a keyword") << true << QKeySequence(Qt::Key_Escape);
+}
+
+void TestHelp::keysCloseTheHelp() {
+    QFETCH(bool, index);
+    QFETCH(QKeySequence, key);
+    QtHelpService service({kHelpFile});
+    service.help(index ? HelpCommand::DisplayIndex : HelpCommand::DisplayContents, kWelcomeTopic);
+    QWidget* window = helpWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* focus = index ? static_cast<QWidget*>(part<QLineEdit>("helpIndexFilter"))
+                           : part<QTextBrowser>("helpPage");
+    focus->setFocus();
+    QTest::keySequence(focus, key);
+    QVERIFY(!window->isVisible());
 }
 
 void TestHelp::everyEntryOfContentsAndIndexLeadsToItsPlace() {

@@ -126,6 +126,13 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& helpN
     forward->setEnabled(false);
     bar->addAction(icon("go-home", QStyle::SP_DirHomeIcon), QStringLiteral("Welcome"), this,
                    [this] { showPage(topicUrl(kStartTopic)); });
+    // Closing from the keyboard, whatever the desktop offers: Escape, Ctrl+W or Ctrl+F4.
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("helpClose"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
+                         QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
     connect(page_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(page_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 
