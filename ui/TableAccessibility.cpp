@@ -1,6 +1,7 @@
 #include "TableAccessibility.h"
 
 #include "Cards.h"
+#include "FocusMark.h"
 #include "Game.h"
 #include "HandEvaluator.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 
 namespace orvandel {
@@ -201,6 +203,20 @@ private:
                 setDescription(widget, QLatin1String(part.description));
             }
         }
+
+        // The windows on the table's green show the focus as the table does.
+        static const std::array<QLatin1String, 4> kGreenWindows{
+            QLatin1String("frmStatistics"), QLatin1String("frmHighScores"),
+            QLatin1String("frmAbout"), QLatin1String("frmHandAnalysis")};
+        if (std::find(kGreenWindows.begin(), kGreenWindows.end(), window.objectName()) ==
+            kGreenWindows.end())
+            return;
+        QWidget* green =
+            window.findChild<QWidget*>(QStringLiteral("client"), Qt::FindDirectChildrenOnly);
+        if (!green)
+            green = &window;
+        if (!green->findChild<FocusMark*>(QString(), Qt::FindDirectChildrenOnly))
+            new FocusMark(green);
     }
 };
 

@@ -38,8 +38,9 @@ private:
 QString cardPictureName(int picture);
 
 // Names the parts of the game's other windows (statistics, high scores, About, splash, hand
-// analysis) that do not speak for themselves: pictures, grids and entry boxes. Installed once
-// on the application, it names each window as it is first shown.
+// analysis) that do not speak for themselves: pictures, grids and entry boxes, and marks the
+// focus on those of them that stand on the table's green as the table does. Installed once on the
+// application, it serves each window as it is shown.
 void nameWindowsForAssistiveTechnology();
 
 } // namespace orvandel

@@ -34,6 +34,18 @@ QString name(Fixture& f, const QString& control) {
     return name(f.find<QWidget>(qPrintable(control)));
 }
 
+// Whether the focus rectangle shows on the green just left of a control, halfway down: a few
+// white pixels where there is only the green without it.
+bool focusMarked(QWidget* control) {
+    const QRect r = control->geometry();
+    const QImage shot = control->parentWidget()->grab().toImage();
+    int white = 0;
+    for (int x = r.left() - 3; x < r.left() - 1; ++x)
+        for (int y = r.center().y() - 3; y <= r.center().y() + 3; ++y)
+            white += shot.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    return white >= 3;
+}
+
 // Deals the given cards and holds every one of them, so that the draw keeps the hand.
 void dealAndHoldAll(Fixture& f, std::initializer_list<int> cards) {
     f.deck.stack(cards);
@@ -165,18 +177,7 @@ private slots:
     // the table's order.
     void focusIsMarkedOnTheGreen() {
         Fixture f;
-        auto* table = f.find<QWidget>("client");
-        auto markAround = [&](const char* button) {
-            const QRect r = f.button(button)->geometry();
-            const QImage shot = table->grab().toImage();
-            // A few pixels of the green just left of the button, halfway down: table green without
-            // the mark, some of them white with it.
-            int white = 0;
-            for (int x = r.left() - 3; x < r.left() - 1; ++x)
-                for (int y = r.center().y() - 3; y <= r.center().y() + 3; ++y)
-                    white += shot.pixelColor(x, y).lightness() > 200 ? 1 : 0;
-            return white >= 3;
-        };
+        auto markAround = [&](const char* button) { return focusMarked(f.button(button)); };
         QVERIFY(f.button("btnDeal")->hasFocus());
         QVERIFY(markAround("btnDeal"));
         QVERIFY(!markAround("btnIncrease"));
@@ -208,6 +209,13 @@ private slots:
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Game 1"));
         QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Hands Dealt"));
         QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("1"));
+
+        // Its OK button shows the focus on the green as the table does.
+        statistics.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&statistics));
+        auto* ok = statistics.findChild<QPushButton*>(QStringLiteral("btnOK"));
+        ok->setFocus();
+        QVERIFY(focusMarked(ok));
     }
 };
 
