@@ -85,7 +85,9 @@ inline double max2(double a, double b) {
 }
 
 // Keeps in (paySum, draws, kept) the better of it and the other hold, comparing the expected
-// pays exactly by cross-multiplying (whole pay sums and draw counts stay far below 2^53).
+// pays exactly by cross-multiplying: for whole pay factors the sums are whole numbers and their
+// products with draw counts (at most C(47, 5)) stay below 2^53 for any table whose sums do, as
+// a hold's sum is at most its draws times the largest pay factor (a factor of 3,000 at most).
 [[gnu::always_inline]] inline void keepBetter(double& paySum, double& draws, int& kept,
                                               double otherPaySum, double otherDraws,
                                               int otherKept) {

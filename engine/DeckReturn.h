@@ -23,9 +23,10 @@ struct DeckReturnOptions {
 // this is the return of the pay table (PayTableReturn).
 //
 // The deck needs at least five cards (std::invalid_argument otherwise). The computation checks
-// `cancel` every few thousand hands and returns nothing once it is set. For whole pay factors the
-// result is exact up to one rounding: every hold's pay sum is an exact integer and the sums are
-// divided once, at the end.
+// `cancel` every few thousand hands and returns nothing once it is set. For whole pay factors
+// (up to 3,000) nothing is rounded until the end: every hold's pay sum is a whole number, holds
+// are compared by cross-multiplying, and the sums of the best holds are divided by their draw
+// and deal counts only once they are complete. It needs about 7 MB for a fresh deck.
 std::optional<double> deckReturn(CardSet deck, const PayTable& pay, const std::atomic<bool>& cancel,
                                  DeckReturnOptions options = {});
 
