@@ -155,20 +155,23 @@ private slots:
                 QStringLiteral("fast %1, plain %2").arg(fast, 0, 'g', 17).arg(plain, 0, 'g', 17)));
     }
 
-    // A fresh deck returns what the pay table returns over a whole game: the published figure of
-    // the 9/6 table and the game's own, and the whole-game computation to the last digits.
+    // A fresh deck returns what the pay table returns over a whole game: the published figure
+    // to four decimals, and to 1e-12 the figure of the whole-game computation (PayTableReturn,
+    // which counts the final categories of every hold from the fresh deck; run once, 17 digits).
     void freshDeckIsTheWholeGame_data() {
         QTest::addColumn<PayTable>("pay");
         QTest::addColumn<QString>("percent");
-        QTest::newRow("9/6 with 800 for a royal") << kNineSix << "99.5439";
-        QTest::newRow("the game's table") << gamePayTable() << "96.8070";
+        QTest::addColumn<double>("wholeGame");
+        QTest::newRow("9/6 with 800 for a royal") << kNineSix << "99.5439" << 0.9954390436948688;
+        QTest::newRow("the game's table") << gamePayTable() << "96.8070" << 0.96807013417159227;
     }
     void freshDeckIsTheWholeGame() {
         QFETCH(PayTable, pay);
         QFETCH(QString, percent);
+        QFETCH(double, wholeGame);
         const double fresh = deckReturn(kFullDeck, pay);
         QCOMPARE(QString::number(fresh * 100, 'f', 4), percent);
-        QVERIFY(std::abs(fresh - fresh_->compute(pay, 1).expected) <= 1e-12);
+        QVERIFY2(std::abs(fresh - wholeGame) <= 1e-12, qPrintable(QString::number(fresh, 'g', 17)));
     }
 
     // A set flag stops the computation: nothing comes back.
