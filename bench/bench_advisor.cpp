@@ -1,7 +1,7 @@
 // Speed of the exact strategy computations: all 32 holds of one dealt hand, and the return of a
 // whole pay table under the best play.
-#include "HoldAnalysis.h"
-#include "PayTableReturn.h"
+#include "engine/HoldAnalysis.h"
+#include "engine/PayTableReturn.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

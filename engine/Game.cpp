@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "engine/Game.h"
 
 #include <cassert>
 #include <limits>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Cards.h"
-#include "ControlState.h"
-#include "GameStats.h"
-#include "HandEvaluator.h"
-#include "Interfaces.h"
-#include "SavedGameRecord.h"
-#include "SortedTextList.h"
+#include "engine/Cards.h"
+#include "engine/ControlState.h"
+#include "engine/GameStats.h"
+#include "engine/HandEvaluator.h"
+#include "engine/Interfaces.h"
+#include "engine/SavedGameRecord.h"
+#include "engine/SortedTextList.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "PayTableReturn.h"
+#include "engine/PayTableReturn.h"
 
 #include <algorithm>
 #include <stdexcept>

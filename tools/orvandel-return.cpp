@@ -3,8 +3,8 @@
 //
 //   orvandel-return                 the game's own pay table
 //   orvandel-return f1 f2 ... f9    pay factors from jacks or better up to the royal flush
-#include "HandEvaluator.h"
-#include "PayTableReturn.h"
+#include "engine/HandEvaluator.h"
+#include "engine/PayTableReturn.h"
 
 #include <algorithm>
 #include <cerrno>

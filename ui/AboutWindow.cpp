@@ -1,10 +1,10 @@
-#include "AboutWindow.h"
+#include "ui/AboutWindow.h"
 
-#include "Deck.h"
-#include "ProgramVersion.h"
-#include "QtMessageBox.h"
-#include "Style.h"
-#include "Twips.h"
+#include "ui/Deck.h"
+#include "ui/ProgramVersion.h"
+#include "ui/QtMessageBox.h"
+#include "look/Style.h"
+#include "look/Twips.h"
 
 #include <QGuiApplication>
 #include <QIcon>

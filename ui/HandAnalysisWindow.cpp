@@ -1,7 +1,7 @@
-#include "HandAnalysisWindow.h"
+#include "ui/HandAnalysisWindow.h"
 
-#include "Advisor.h"
-#include "Style.h"
+#include "engine/Advisor.h"
+#include "look/Style.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,14 +1,14 @@
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 
-#include "ClickableLabel.h"
-#include "Deck.h"
-#include "GameFileDialogs.h"
-#include "HandAnalysisWindow.h"
-#include "HighScoreStore.h"
-#include "RecordsWindows.h"
-#include "SavedGameStore.h"
-#include "Style.h"
-#include "Twips.h"
+#include "ui/ClickableLabel.h"
+#include "ui/Deck.h"
+#include "ui/GameFileDialogs.h"
+#include "ui/HandAnalysisWindow.h"
+#include "records/HighScoreStore.h"
+#include "ui/RecordsWindows.h"
+#include "records/SavedGameStore.h"
+#include "look/Style.h"
+#include "look/Twips.h"
 
 #include <QAction>
 #include <QApplication>

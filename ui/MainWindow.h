@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Advisor.h"
-#include "Game.h"
-#include "Interfaces.h"
-#include "MainLayout.h"
-#include "WindowServices.h"
+#include "engine/Advisor.h"
+#include "engine/Game.h"
+#include "engine/Interfaces.h"
+#include "ui/MainLayout.h"
+#include "ui/services/WindowServices.h"
 
 #include <QMainWindow>
 #include <array>

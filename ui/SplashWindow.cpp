@@ -1,9 +1,9 @@
-#include "SplashWindow.h"
+#include "ui/SplashWindow.h"
 
-#include "Deck.h"
-#include "ProgramVersion.h"
-#include "Style.h"
-#include "Twips.h"
+#include "ui/Deck.h"
+#include "ui/ProgramVersion.h"
+#include "look/Style.h"
+#include "look/Twips.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "TestFakes.h"
-#include "Game.h"
+#include "tests/support/TestFakes.h"
+#include "engine/Game.h"
 
 #include <QtTest>
 #include <set>

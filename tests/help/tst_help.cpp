@@ -1,6 +1,6 @@
-#include "FileBytes.h"
-#include "QtHelpService.h"
-#include "WindowServices.h"
+#include "tests/support/FileBytes.h"
+#include "ui/help/QtHelpService.h"
+#include "ui/services/WindowServices.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "FileBytes.h"
-#include "HighScoreFile.h"
-#include "SavedGameFile.h"
+#include "tests/support/FileBytes.h"
+#include "records/HighScoreFile.h"
+#include "records/SavedGameFile.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "FileBytes.h"
-#include "SavedGameFile.h"
+#include "tests/support/FileBytes.h"
+#include "records/SavedGameFile.h"
 
 #include <QtTest>
 #include <climits>

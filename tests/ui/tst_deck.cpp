@@ -1,5 +1,5 @@
-#include "Deck.h"
-#include "TestFakes.h"
+#include "ui/Deck.h"
+#include "tests/support/TestFakes.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "RecordsDialog.h"
+#include "ui/records/RecordsDialog.h"
 
-#include "Style.h"
-#include "Twips.h"
+#include "look/Style.h"
+#include "look/Twips.h"
 
 #include <QAction>
 #include <QEvent>
