@@ -29,21 +29,21 @@ namespace {
 
 struct PayLine {
     const char* name;
-    const char* caption;
+    const char* caption; // up to the factor, which comes from the engine's pay table
 };
 
 // The pay table by hand category; the captions keep their spacing exactly.
 constexpr std::array<PayLine, 10> kPayLines{{
     {"", ""},
-    {"lblJacksOrBetter", "Jacks or Better: x 1"},
-    {"lblTwoPair", "Two Pair:            x 2"},
-    {"lblThreeOfAKind", "Three of a Kind: x 3"},
-    {"lblStraight", "Straight:     x 4"},
-    {"lblFlush", "Flush:         x 5"},
-    {"lblFullHouse", "Full House: x 8"},
-    {"lblFourOfAKind", "Four of a Kind: x   25"},
-    {"lblSFlush", "Straight Flush:   x 50"},
-    {"lblRoyalFlush", "Royal Flush:     x 600"},
+    {"lblJacksOrBetter", "Jacks or Better: x "},
+    {"lblTwoPair", "Two Pair:            x "},
+    {"lblThreeOfAKind", "Three of a Kind: x "},
+    {"lblStraight", "Straight:     x "},
+    {"lblFlush", "Flush:         x "},
+    {"lblFullHouse", "Full House: x "},
+    {"lblFourOfAKind", "Four of a Kind: x   "},
+    {"lblSFlush", "Straight Flush:   x "},
+    {"lblRoyalFlush", "Royal Flush:     x "},
 }};
 
 QString qs(const std::string& text) {
@@ -146,9 +146,10 @@ void MainWindow::buildTable() {
     lblHands_->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; }")
                                  .arg(style::rgb(style::kLabelGreen)));
     for (int category = 1; category <= 9; ++category) {
-        QLabel* label =
-            makeLabel(kPayLines[category].name, QString::fromLatin1(kPayLines[category].caption),
-                      stored.payLabel[category]);
+        QLabel* label = makeLabel(kPayLines[category].name,
+                                  QString::fromLatin1(kPayLines[category].caption) +
+                                      QString::number(kPayFactor[category]),
+                                  stored.payLabel[category]);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(style::font(12));
         label->setStyleSheet(kNormalPayStyle);

@@ -276,18 +276,26 @@ private slots:
         }
     }
 
+    // The factors are the design's pay table, not the engine's constant.
     void payTableAndStatistics_data() {
         QTest::addColumn<QList<int>>("cards");
         QTest::addColumn<int>("category");
-        QTest::newRow("nothing") << QList<int>{2, 17, 33, 48, 9} << 0;
-        QTest::newRow("jacks") << QList<int>{11, 24, 33, 45, 3} << 1;
-        QTest::newRow("flush") << QList<int>{1, 5, 8, 11, 13} << 5;
-        QTest::newRow("full house") << QList<int>{13, 26, 39, 5, 18} << 6;
-        QTest::newRow("royal") << QList<int>{40, 49, 50, 51, 52} << 9;
+        QTest::addColumn<int>("factor");
+        QTest::newRow("nothing") << QList<int>{2, 17, 33, 48, 9} << 0 << 0;
+        QTest::newRow("jacks") << QList<int>{11, 24, 33, 45, 3} << 1 << 1;
+        QTest::newRow("two pair") << QList<int>{11, 24, 5, 18, 33} << 2 << 2;
+        QTest::newRow("three of a kind") << QList<int>{13, 26, 39, 5, 20} << 3 << 3;
+        QTest::newRow("straight") << QList<int>{5, 19, 33, 47, 9} << 4 << 4;
+        QTest::newRow("flush") << QList<int>{1, 5, 8, 11, 13} << 5 << 5;
+        QTest::newRow("full house") << QList<int>{13, 26, 39, 5, 18} << 6 << 8;
+        QTest::newRow("four of a kind") << QList<int>{13, 26, 39, 52, 5} << 7 << 25;
+        QTest::newRow("straight flush") << QList<int>{2, 3, 4, 5, 6} << 8 << 50;
+        QTest::newRow("royal") << QList<int>{40, 49, 50, 51, 52} << 9 << 600;
     }
     void payTableAndStatistics() {
         QFETCH(QList<int>, cards);
         QFETCH(int, category);
+        QFETCH(int, factor);
         Table t;
         t.deck.stack({cards[0], cards[1], cards[2], cards[3], cards[4]});
         t.game.Deal();
@@ -295,7 +303,7 @@ private slots:
             t.game.CardClick(p);
         t.game.Deal();
         QCOMPARE(int(t.s().WinningHand), category);
-        QCOMPARE(t.s().Total, 1000 - 5 + 5 * kPayFactor[category]);
+        QCOMPARE(t.s().Total, 1000 - 5 + 5 * factor);
         QCOMPARE(highlightedCount(t.c()), category == 0 ? 0 : 1);
         QCOMPARE(t.c().payLabelHighlighted[category], category != 0);
         QCOMPARE(t.s().Stats.at(1, 1), 1);
