@@ -1,5 +1,6 @@
 #include "tests/support/TestFakes.h"
 #include "engine/Game.h"
+#include "engine/SystemRandom.h"
 
 #include <QtTest>
 #include <set>
@@ -378,6 +379,89 @@ private slots:
         t.deck.stack({20, 21, 22, 23, 24});
         t.game.Deal();
         QCOMPARE(t.hand(), (std::array<int, 5>{20, 21, 22, 23, 24}));
+    }
+
+    // The line of the last hand's win goes dark at the next first deal and at a new game.
+    void winningLineGoesDark_data() {
+        QTest::addColumn<bool>("newGame");
+        QTest::newRow("next first deal") << false;
+        QTest::newRow("new game") << true;
+    }
+    void winningLineGoesDark() {
+        QFETCH(bool, newGame);
+        Table t;
+        t.game.ToggleTips(); // no hint lights a line at the deal
+        t.dealStacked({11, 24, 33, 45, 3});
+        for (int p = 1; p <= 5; ++p)
+            t.game.CardClick(p);
+        t.game.Deal();
+        QVERIFY(t.c().payLabelHighlighted[JacksOrBetter]);
+        if (newGame)
+            t.game.NewGame();
+        else
+            t.dealStacked({2, 17, 34, 48, 6});
+        QCOMPARE(highlightedCount(t.c()), 0);
+    }
+
+    // A new game abandoning a hand sets the bet buttons from the bet, not from the hand.
+    void newGameSetsTheBetButtons_data() {
+        QTest::addColumn<int>("raises");
+        QTest::addColumn<bool>("increase");
+        QTest::addColumn<bool>("decrease");
+        QTest::newRow("bet 5") << 0 << true << false;
+        QTest::newRow("bet 50") << 9 << true << true;
+        QTest::newRow("bet 100") << 19 << false << true;
+    }
+    void newGameSetsTheBetButtons() {
+        QFETCH(int, raises);
+        QFETCH(bool, increase);
+        QFETCH(bool, decrease);
+        Table t;
+        for (int i = 0; i < raises; ++i)
+            t.game.IncreaseBet();
+        t.dealStacked({2, 17, 33, 48, 9});
+        QVERIFY(!t.c().btnIncreaseEnabled && !t.c().btnDecreaseEnabled);
+        t.game.NewGame();
+        QCOMPARE(t.c().btnIncreaseEnabled, increase);
+        QCOMPARE(t.c().btnDecreaseEnabled, decrease);
+    }
+
+    // Only a saved 1 checks Tips.
+    void savedTipsSetting_data() {
+        QTest::addColumn<int>("tipsOn");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << false;
+        QTest::newRow("-1") << -1 << false;
+    }
+    void savedTipsSetting() {
+        QFETCH(int, tipsOn);
+        QFETCH(bool, checked);
+        Table t;
+        SavedGameRecord record = t.game.SaveRecord();
+        record.TipsOn = static_cast<decltype(record.TipsOn)>(tipsOn);
+        t.game.OpenRecord(record);
+        QCOMPARE(t.c().mnuTips.checked, checked);
+    }
+
+    // The generator of real play starts a new sequence at every shuffle: a copy that reseeds
+    // leaves the sequence its original goes on with.
+    void realGeneratorReseedsAtEveryShuffle() {
+        SystemRandom original;
+        SystemRandom copy = original;
+        copy.reseed();
+        std::vector<std::uint32_t> a, b;
+        for (int i = 0; i < 8; ++i) {
+            a.push_back(original.below(1u << 31));
+            b.push_back(copy.below(1u << 31));
+        }
+        QVERIFY(a != b);
+        SystemRandom other;
+        std::vector<std::uint32_t> c;
+        for (int i = 0; i < 8; ++i)
+            c.push_back(other.below(1u << 31));
+        QVERIFY(a != c); // two games never start on the same deck
     }
 
     void newGameKeepsBetAndAgesStatistics() {

@@ -101,7 +101,9 @@ private slots:
             holds.insert(grid->item(row, 0)->text());
         }
         QCOMPARE(holds.size(), 32);
-        QCOMPARE(grid->item(31, 1)->text().toDouble() >= 0, true);
+        // Keeping all five cards, a hand of nothing, returns nothing: the last line.
+        QCOMPARE(grid->item(31, 0)->text(), QStringLiteral("2\u2660 2\u2665 7\u2663 9\u2666 K\u2663"));
+        QCOMPARE(grid->item(31, 1)->text().toDouble(), 0.0);
         window->close();
     }
 };
