@@ -341,7 +341,6 @@ void Game::PadWithLeadingZero() {
 void Game::applyEvaluation(const Evaluation& e) {
     state_.WinningHand = static_cast<std::int16_t>(e.winningHand);
     state_.StraightFound = static_cast<std::int16_t>(e.straightFound);
-    handRanks_ = e.handRanks;
 }
 
 void Game::IsItAWinner() {

@@ -90,9 +90,7 @@ public:
     // The hidden working lists of the evaluator, for inspection.
     const SortedTextList& lstHand1() const { return lstHand1_; }
     const SortedTextList& lstFlush1() const { return lstFlush1_; }
-    const SortedTextList& lstHand2() const { return lstHand2_; }
     const SortedTextList& lstFlush() const { return lstFlush_; }
-    const std::array<std::int16_t, 5>& HandRanks() const { return handRanks_; }
 
     // Test support: places the game in a given state, as a restored game would.
     GameState& mutableStateForTest() { return state_; }
@@ -112,7 +110,6 @@ private:
     GameState state_;
     ControlState controls_;
     SortedTextList lstHand1_, lstFlush1_, lstHand2_, lstFlush_;
-    std::array<std::int16_t, 5> handRanks_{};
 };
 
 } // namespace orvandel
