@@ -152,7 +152,7 @@ void Game::draw() {
     if (state_.CardsLeft < kReshuffleBelow)
         shuffleKeepingTableCardsOut();
     for (int position = 1; position <= kHandSize; ++position) {
-        if (controls_.btnCard[position - 1].tag == "0") {
+        if (!isHeld(position)) {
             DealCard(position);
         } else {
             state_.CardText = twoDigitText(state_.Card[position - 1]);
@@ -224,7 +224,7 @@ void Game::OpenRecord(const SavedGameRecord& r) {
     state_.WinningHand = NoWin;
     state_.StraightFound = 0;
     for (int position = 1; position <= kHandSize; ++position) {
-        setHeld(position, controls_.btnCard[position - 1].tag != "0");
+        setHeld(position, isHeld(position));
         controls_.lblCard[position - 1].enabled = true;
     }
     if (dealt)
@@ -247,6 +247,18 @@ void Game::CardClick(int position) {
     if (controls_.btnDeal.tag != kDealtTag)
         return;
     setHeld(position, controls_.lblCard[position - 1].caption.empty());
+}
+
+bool Game::isHeld(int position) const {
+    assert(position >= 1 && position <= kHandSize);
+    return controls_.btnCard[position - 1].tag != "0";
+}
+
+unsigned Game::heldMask() const {
+    unsigned mask = 0;
+    for (int position = 1; position <= kHandSize; ++position)
+        mask |= isHeld(position) ? 1u << (position - 1) : 0u;
+    return mask;
 }
 
 void Game::setHeld(int position, bool held) {

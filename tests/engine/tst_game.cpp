@@ -517,8 +517,10 @@ private slots:
         QFETCH(bool, up);
         QFETCH(int, expected);
         Table t;
-        t.game.mutableStateForTest().Bet = bet;
-        t.game.SetBtnIncreaseAndBtnDecrease();
+        // Such a bet comes only from a saved game.
+        SavedGameRecord record = t.game.SaveRecord();
+        record.Bet = bet;
+        t.game.OpenRecord(record);
         up ? t.game.IncreaseBet() : t.game.DecreaseBet();
         QCOMPARE(t.s().Bet, expected);
         QCOMPARE(t.c().txtBet, std::to_string(expected));
@@ -645,11 +647,10 @@ private slots:
         constexpr int kDeals = 26'000;
         std::array<std::array<int, 53>, 5> counts{};
         for (int n = 0; n < kDeals; ++n) {
-            game.ShuffleTheDeck();
-            for (int p = 1; p <= 5; ++p) {
-                game.DealCard(p);
+            game.NewGame();
+            game.Deal();
+            for (int p = 1; p <= 5; ++p)
                 ++counts[p - 1][game.state().Card[p - 1]];
-            }
         }
         const double expected = kDeals / 52.0;
         for (int p = 0; p < 5; ++p) {
