@@ -2,7 +2,6 @@
 
 #include "ui/Deck.h"
 #include "ui/ProgramVersion.h"
-#include "ui/QtMessageBox.h"
 #include "look/Style.h"
 #include "look/Twips.h"
 

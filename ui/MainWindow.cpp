@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/AdvisorPanel.h"
+#include "ui/ProgramVersion.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Deck.h"
 #include "ui/GameFileDialogs.h"
@@ -70,7 +71,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(services), renderingMessages_(*this, services.messages),
       game_(services.random, renderingMessages_), advisor_(new AdvisorPanel(*this, game_)) {
     setObjectName(QStringLiteral("frmOrvandelPoker"));
-    setWindowTitle(QStringLiteral("Orvandel Poker 2.0"));
+    setWindowTitle(QString::fromUtf8(kProgramTitle) + QLatin1Char(' ') + versionNumberText());
     setWindowIcon(QIcon(QStringLiteral(":/icon/orvandel-poker.png")));
 
     buildTable();

@@ -1,5 +1,7 @@
 #include "ui/QtMessageBox.h"
 
+#include "ui/ProgramVersion.h"
+
 #include <QMessageBox>
 
 namespace orvandel {

@@ -6,8 +6,6 @@ class QWidget;
 
 namespace orvandel {
 
-inline constexpr const char* kProgramTitle = "Orvandel Poker";
-
 // Messages as modal message boxes with only an OK button, titled with the program's title.
 class QtMessageBox final : public MessageSink {
 public:

@@ -23,7 +23,7 @@ using namespace orvandel;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvandel Poker"));
+    QApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
     QApplication::setApplicationVersion(versionNumberText());
     QApplication::setOrganizationName(QStringLiteral("Orvandel Software"));
     style::installFontSubstitution();
