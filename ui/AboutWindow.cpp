@@ -5,11 +5,9 @@
 #include "look/Style.h"
 #include "look/Twips.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace orvandel {
 
@@ -62,10 +60,7 @@ void AboutWindow::buildControls() {
 
     // Centred on the screen, not over the owner. Moving it here also keeps QDialog from
     // re-centring it over the owner when it is shown.
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    move(screen->availableGeometry().center() - rect().center());
+    style::centreOnScreen(this);
 
     style::paintTableGreen(this);
 

@@ -6,9 +6,7 @@
 #include "look/Twips.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -61,8 +59,7 @@ SplashWindow::SplashWindow(SplashServices services, std::function<void()> loadMa
 
 void SplashWindow::buildControls() {
     setFixedSize(twips::size(kClientWidthTwips, kClientHeightTwips));
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    style::centreOnScreen(this);
 
     style::paintTableGreen(this);
 

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QStandardPaths>
 #include <memory>
 
@@ -55,8 +54,7 @@ int main(int argc, char* argv[]) {
         messages.setParent(window.get());
         // Centred on the screen.
         window->adjustSize();
-        const QRect screen = window->screen()->availableGeometry();
-        window->move(screen.center() - window->rect().center());
+        style::centreOnScreen(window.get());
         window->show();
     });
     splash->show();

@@ -5,10 +5,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace orvandel {
@@ -91,9 +89,7 @@ void RecordsDialog::finishWindow(double clientWidth, double clientHeight, double
     layout()->activate(); // sizes the client area now, before the window is first shown
     layoutControls();
 
-    if (QScreen* screen =
-            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    style::centreOnScreen(this);
 }
 
 double RecordsDialog::outerWidthTwips() const {
