@@ -44,7 +44,7 @@ QWidget* makeLine(QWidget* parent, const char* name, const QColor& colour, int t
 
 } // namespace
 
-AboutWindow::AboutWindow(AboutServices services, QWidget* owner)
+AboutWindow::AboutWindow(TitleServices services, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       services_(services) {

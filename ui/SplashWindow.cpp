@@ -37,7 +37,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 } // namespace
 
-SplashWindow::SplashWindow(SplashServices services, std::function<void()> loadMainWindow,
+SplashWindow::SplashWindow(TitleServices services, std::function<void()> loadMainWindow,
                            int timerInterval)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), services_(services),
       loadMainWindow_(std::move(loadMainWindow)) {
