@@ -2,6 +2,7 @@
 
 #include "ui/AdvisorPanel.h"
 #include "ui/ProgramVersion.h"
+#include "ui/services/HelpMenu.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Deck.h"
 #include "ui/GameFileDialogs.h"
@@ -269,21 +270,13 @@ void MainWindow::buildMenus() {
         connect(mnuCard_[i], &QAction::triggered, this, [this, i] { toggleHold(i + 1); });
     }
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuContents_ =
-        action(help, "mnuContents", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
-    mnuIndex_ = action(help, "mnuIndex", QStringLiteral("&Index"));
-    mnuOrvandel_ = action(help, "mnuOrvandel", QStringLiteral("Orvandel Software on the Web..."));
-    mnuAbout_ = action(help, "mnuAbout", QStringLiteral("&About..."));
-    connect(mnuContents_, &QAction::triggered, this,
-            [this] { services_.windows.help.help(HelpCommand::DisplayContents, kWelcomeTopic); });
-    connect(mnuIndex_, &QAction::triggered, this,
-            [this] { services_.windows.help.help(HelpCommand::DisplayIndex, QString()); });
-    connect(mnuOrvandel_, &QAction::triggered, this,
-            [this] { services_.windows.web.HyperJump(kMakerWebAddress); });
-    connect(mnuAbout_, &QAction::triggered, this,
-            [this] { services_.windows.about.showAbout(this); });
+    const HelpMenu help =
+        addHelpMenu(menuBar(), this, services_.windows, HelpCommand::DisplayContents, kWelcomeTopic,
+                    QStringLiteral("Orvandel Software on the Web..."));
+    mnuContents_ = help.contents;
+    mnuIndex_ = help.index;
+    mnuOrvandel_ = help.web;
+    mnuAbout_ = help.about;
 }
 
 void MainWindow::buildToolBar() {

@@ -1,5 +1,7 @@
 #include "ui/records/RecordsDialog.h"
 
+#include "ui/services/HelpMenu.h"
+
 #include "look/Style.h"
 #include "look/Twips.h"
 
@@ -53,29 +55,17 @@ QAction* RecordsDialog::addMenuItem(QMenu* menu, const char* name, const QString
     return action;
 }
 
-void RecordsDialog::buildHelpMenu() {
+void RecordsDialog::addExitAndHelpMenu() {
     QAction* exit =
         addMenuItem(fileMenu_, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::Key_F3));
     connect(exit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents =
-        addMenuItem(help, "mnuContents", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
-    connect(contents, &QAction::triggered, this,
-            [this] { services_.help.help(HelpCommand::DisplayTopic, helpTopic_); });
-    QAction* index = addMenuItem(help, "mnuIndex", QStringLiteral("&Index"));
-    connect(index, &QAction::triggered, this,
-            [this] { services_.help.help(HelpCommand::DisplayIndex, QString()); });
-    QAction* web = addMenuItem(help, "mnuOrvandel", QStringLiteral("Orvandel Software on the Web"));
-    connect(web, &QAction::triggered, this, [this] { services_.web.HyperJump(kMakerWebAddress); });
-    QAction* about = addMenuItem(help, "mnuAbout", QStringLiteral("&About..."));
-    connect(about, &QAction::triggered, this, [this] { services_.about.showAbout(this); });
+    addHelpMenu(menuBar_, this, services_, HelpCommand::DisplayTopic, helpTopic_,
+                QStringLiteral("Orvandel Software on the Web"));
 }
 
 void RecordsDialog::finishWindow(double clientWidth, double clientHeight, double minOuterWidth,
                                  double minOuterHeight) {
-    buildHelpMenu();
+    addExitAndHelpMenu();
 
     const QSize minimum =
         twips::size(minOuterWidth - twips::kFrameWidth, minOuterHeight - twips::kFrameHeight);
