@@ -1,9 +1,9 @@
 // Speed of the table: from a press of Deal (or Draw) to the repainted window, offscreen.
-#include "ui/GameFileDialogs.h"
+#include "engine/SystemRandom.h"
 #include "records/HighScoreStore.h"
+#include "ui/GameFileDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordsWindows.h"
-#include "engine/SystemRandom.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/HighScoreFile.h"
 #include "engine/Interfaces.h"
+#include "records/HighScoreFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,16 +1,16 @@
 #include "ui/MainWindow.h"
 
+#include "look/Style.h"
+#include "look/Twips.h"
+#include "records/HighScoreStore.h"
+#include "records/SavedGameStore.h"
 #include "ui/AdvisorPanel.h"
-#include "ui/ProgramVersion.h"
-#include "ui/services/HelpMenu.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Deck.h"
 #include "ui/GameFileDialogs.h"
-#include "records/HighScoreStore.h"
+#include "ui/ProgramVersion.h"
 #include "ui/RecordsWindows.h"
-#include "records/SavedGameStore.h"
-#include "look/Style.h"
-#include "look/Twips.h"
+#include "ui/services/HelpMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "ui/SplashWindow.h"
 
-#include "ui/Deck.h"
-#include "ui/ProgramVersion.h"
 #include "look/Style.h"
 #include "look/Twips.h"
+#include "ui/Deck.h"
+#include "ui/ProgramVersion.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,16 +1,16 @@
-#include "ui/GameFileDialogs.h"
+#include "engine/SystemRandom.h"
+#include "look/Style.h"
 #include "records/HighScoreStore.h"
+#include "ui/GameFileDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramVersion.h"
 #include "ui/QtAboutService.h"
-#include "ui/help/QtHelpService.h"
 #include "ui/QtMessageBox.h"
-#include "ui/help/QtWebLink.h"
 #include "ui/RecordsWindows.h"
 #include "ui/SplashWindow.h"
-#include "look/Style.h"
 #include "ui/SystemClock.h"
-#include "engine/SystemRandom.h"
+#include "ui/help/QtHelpService.h"
+#include "ui/help/QtWebLink.h"
 
 #include <QApplication>
 #include <QDir>

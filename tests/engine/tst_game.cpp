@@ -1,6 +1,6 @@
-#include "tests/support/TestFakes.h"
 #include "engine/Game.h"
 #include "engine/SystemRandom.h"
+#include "tests/support/TestFakes.h"
 
 #include <QtTest>
 #include <set>

@@ -1,6 +1,6 @@
-#include "tests/support/FileBytes.h"
 #include "records/HighScoreFile.h"
 #include "records/SavedGameFile.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "tests/support/FileBytes.h"
 #include "records/HighScoreFile.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 

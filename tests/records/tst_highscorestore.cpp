@@ -1,5 +1,5 @@
-#include "tests/support/FileBytes.h"
 #include "records/HighScoreStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestFakes.h"
 
 #include <QDir>

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "look/Twips.h"
+#include "records/HighScoreStore.h"
+#include "tests/support/ServiceFakes.h"
+#include "tests/support/TestFakes.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Deck.h"
 #include "ui/GameFileDialogs.h"
-#include "records/HighScoreStore.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordsWindows.h"
-#include "tests/support/ServiceFakes.h"
-#include "tests/support/TestFakes.h"
-#include "look/Twips.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "ui/AboutWindow.h"
-#include "ui/QtAboutService.h"
 #include "tests/support/ServiceFakes.h"
 #include "tests/support/TestFakes.h"
+#include "ui/AboutWindow.h"
+#include "ui/QtAboutService.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "ui/Deck.h"
 #include "tests/support/TestFakes.h"
+#include "ui/Deck.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "tests/support/FileBytes.h"
+#include "look/Twips.h"
 #include "records/HighScoreStore.h"
-#include "ui/records/HighScoresWindow.h"
-#include "ui/records/LeavingTheGame.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ServiceFakes.h"
 #include "tests/support/TestFakes.h"
-#include "look/Twips.h"
+#include "ui/records/HighScoresWindow.h"
+#include "ui/records/LeavingTheGame.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
+#include "records/SavedGameFile.h"
 #include "tests/support/FileBytes.h"
 #include "tests/ui/MainWindowFixture.h"
-#include "records/SavedGameFile.h"
 
 #include <QTemporaryDir>
 #include <csignal>

@@ -1,6 +1,6 @@
 #include "tests/support/ServiceFakes.h"
-#include "ui/SplashWindow.h"
 #include "tests/support/TestFakes.h"
+#include "ui/SplashWindow.h"
 
 #include <QLabel>
 #include <QPointer>

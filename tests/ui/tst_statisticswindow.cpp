@@ -1,6 +1,6 @@
+#include "look/Twips.h"
 #include "tests/support/ServiceFakes.h"
 #include "ui/records/StatisticsWindow.h"
-#include "look/Twips.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "ui/records/HighScoresWindow.h"
 
-#include "records/HighScoreStore.h"
-#include "ui/records/RecordsGrid.h"
 #include "look/Style.h"
 #include "look/Twips.h"
+#include "records/HighScoreStore.h"
+#include "ui/records/RecordsGrid.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,9 +1,8 @@
 #include "ui/records/RecordsDialog.h"
 
-#include "ui/services/HelpMenu.h"
-
 #include "look/Style.h"
 #include "look/Twips.h"
+#include "ui/services/HelpMenu.h"
 
 #include <QAction>
 #include <QEvent>

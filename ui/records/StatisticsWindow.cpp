@@ -1,9 +1,9 @@
 #include "ui/records/StatisticsWindow.h"
 
-#include "ui/records/RecordsGrid.h"
-#include "records/StatisticsText.h"
 #include "look/Style.h"
 #include "look/Twips.h"
+#include "records/StatisticsText.h"
+#include "ui/records/RecordsGrid.h"
 
 #include <QPushButton>
 #include <QTableWidget>
