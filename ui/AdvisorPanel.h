@@ -34,7 +34,7 @@ public:
     // Follows the card images after the layout has moved them.
     void placeCardMarks();
 
-    bool isOn() const { return on_; }
+    // Shows or hides the advisor's line and marks.
     void setOn(bool on);
 
     // A new game, or a game opened from a file: the tally starts again and the line is cleared.
