@@ -1,12 +1,12 @@
 // Speed of the exact return of the next hand from the cards left in the deck: the decks met in
 // real play, decks of every size with no two suits alike (the slowest of their size), the share
 // of the two threads and how quickly a cancelled computation stops.
-#include "Advisor.h"
-#include "BestPlay.h"
-#include "CardCodes.h"
-#include "DeckReturn.h"
-#include "Game.h"
-#include "SimulationRandom.h"
+#include "engine/Advisor.h"
+#include "engine/BestPlay.h"
+#include "engine/CardCodes.h"
+#include "engine/DeckReturn.h"
+#include "engine/Game.h"
+#include "engine/SimulationRandom.h"
 
 #include <algorithm>
 #include <atomic>

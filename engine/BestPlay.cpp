@@ -1,6 +1,6 @@
-#include "BestPlay.h"
+#include "engine/BestPlay.h"
 
-#include "Game.h"
+#include "engine/Game.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Advisor.h"
+#include "engine/Advisor.h"
 
 namespace orvandel {
 

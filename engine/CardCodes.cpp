@@ -1,6 +1,6 @@
-#include "CardCodes.h"
+#include "engine/CardCodes.h"
 
-#include "Cards.h"
+#include "engine/Cards.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
-#include "DeckReturn.h"
+#include "engine/DeckReturn.h"
 
-#include "Game.h"
+#include "engine/Game.h"
 
 #include <algorithm>
 #include <array>

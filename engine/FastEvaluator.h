@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cards.h"
-#include "HandEvaluator.h"
+#include "engine/Cards.h"
+#include "engine/HandEvaluator.h"
 
 #include <array>
 #include <bit>

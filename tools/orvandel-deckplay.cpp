@@ -6,11 +6,11 @@
 // which leaves out the luck of the draw. The same hands count once more at a constant stake.
 //
 //   orvandel-deckplay [--hands N] [--seed S] [--plot FILE.png]
-#include "Advisor.h"
-#include "BestPlay.h"
-#include "DeckReturn.h"
-#include "Game.h"
-#include "SimulationRandom.h"
+#include "engine/Advisor.h"
+#include "engine/BestPlay.h"
+#include "engine/DeckReturn.h"
+#include "engine/Game.h"
+#include "engine/SimulationRandom.h"
 
 #include <QColor>
 #include <QFont>

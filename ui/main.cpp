@@ -1,21 +1,20 @@
-#include "GameFileDialogs.h"
-#include "HighScoreStore.h"
-#include "MainWindow.h"
-#include "ProgramVersion.h"
-#include "QtAboutService.h"
-#include "QtHelpService.h"
-#include "QtMessageBox.h"
-#include "QtWebLink.h"
-#include "RecordsWindows.h"
-#include "SplashWindow.h"
-#include "Style.h"
-#include "SystemClock.h"
-#include "SystemRandom.h"
+#include "engine/SystemRandom.h"
+#include "look/Style.h"
+#include "records/HighScoreStore.h"
+#include "ui/GameFileDialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramVersion.h"
+#include "ui/QtAboutService.h"
+#include "ui/QtMessageBox.h"
+#include "ui/RecordsWindows.h"
+#include "ui/SplashWindow.h"
+#include "ui/SystemClock.h"
+#include "ui/help/QtHelpService.h"
+#include "ui/help/QtWebLink.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QStandardPaths>
 #include <memory>
 
@@ -23,7 +22,7 @@ using namespace orvandel;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvandel Poker"));
+    QApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
     QApplication::setApplicationVersion(versionNumberText());
     QApplication::setOrganizationName(QStringLiteral("Orvandel Software"));
     style::installFontSubstitution();
@@ -55,8 +54,7 @@ int main(int argc, char* argv[]) {
         messages.setParent(window.get());
         // Centred on the screen.
         window->adjustSize();
-        const QRect screen = window->screen()->availableGeometry();
-        window->move(screen.center() - window->rect().center());
+        style::centreOnScreen(window.get());
         window->show();
     });
     splash->show();

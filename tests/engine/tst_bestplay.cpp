@@ -1,8 +1,8 @@
 // Playing a hand at its best hold, as the simulations and benchmarks do.
-#include "BestPlay.h"
-#include "CardCodes.h"
-#include "Game.h"
-#include "TestFakes.h"
+#include "engine/BestPlay.h"
+#include "engine/CardCodes.h"
+#include "engine/Game.h"
+#include "tests/support/TestFakes.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The return of the next hand from the cards left in the deck.
-#include "CardCodes.h"
-#include "DeckReturn.h"
-#include "Game.h"
-#include "HandEvaluator.h"
-#include "PayTableReturn.h"
-#include "TestFakes.h"
+#include "engine/CardCodes.h"
+#include "engine/DeckReturn.h"
+#include "engine/Game.h"
+#include "engine/HandEvaluator.h"
+#include "engine/PayTableReturn.h"
+#include "tests/support/TestFakes.h"
 
 #include <QtTest>
 #include <atomic>

@@ -10,14 +10,15 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output"); // expected in standard output
-        QTest::addColumn<QString>("error");  // expected in standard error
+        QTest::addColumn<QString>("error");  // expected in standard error; empty: nothing there
 
         QTest::newRow("9/6 table with 800 for a royal")
             << QStringList{"1", "2", "3", "4", "6", "9", "25", "50", "800"} << 0
             << "Return: 99.5439 %"
             << "";
+        // 96.8070 % is the figure the README and the help state for the game's table.
         QTest::newRow("the game's own table by default")
-            << QStringList{} << 0 << "Royal Flush      600"
+            << QStringList{} << 0 << "Return: 96.8070 %"
             << "";
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage:"
                               << "";
@@ -54,7 +55,10 @@ private slots:
         const QString out = QString::fromUtf8(tool.readAllStandardOutput());
         const QString err = QString::fromUtf8(tool.readAllStandardError());
         QVERIFY2(out.contains(output), qPrintable(out));
-        QVERIFY2(err.contains(error), qPrintable(err));
+        if (error.isEmpty())
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+        else
+            QVERIFY2(err.contains(error), qPrintable(err));
         if (exitCode != 0)
             QVERIFY(out.isEmpty());
     }
