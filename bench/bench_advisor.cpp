@@ -1,7 +1,7 @@
 // Speed of the exact strategy computations: all 32 holds of one dealt hand, and the return of a
 // whole pay table under the best play.
-#include "HoldAnalysis.h"
-#include "PayTableReturn.h"
+#include "engine/HoldAnalysis.h"
+#include "engine/PayTableReturn.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -20,7 +20,7 @@ CardSet deckWithout(const std::array<int, 5>& hand) {
 }
 
 // The costliest kind of hand: nothing worth keeping, a full 47-card deck behind it, so the best
-// hold is found among all 1,729,648 draws of the 32 holds.
+// hold is found among all 2,598,960 draws of the 32 holds.
 void BM_BestHoldDrawFive(benchmark::State& state) {
     const std::array<int, 5> hand{2, 13 + 4, 39 + 7, 26 + 8, 10}; // 2s 4d 7h 8c 10s
     const CardSet deck = deckWithout(hand);

@@ -1,7 +1,7 @@
 // Speed of the game engine: classifying every five-card hand with the game's own evaluator, and
 // playing one whole hand (first deal, two holds, draw, pay).
-#include "Game.h"
-#include "HandEvaluator.h"
+#include "engine/Game.h"
+#include "engine/HandEvaluator.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

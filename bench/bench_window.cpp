@@ -1,9 +1,9 @@
 // Speed of the table: from a press of Deal (or Draw) to the repainted window, offscreen.
-#include "GameFileDialogs.h"
-#include "HighScoreStore.h"
-#include "MainWindow.h"
-#include "RecordsWindows.h"
-#include "SystemRandom.h"
+#include "engine/SystemRandom.h"
+#include "records/HighScoreStore.h"
+#include "ui/GameFileDialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/RecordsWindows.h"
 
 #include <QApplication>
 #include <QPushButton>

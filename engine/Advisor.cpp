@@ -1,7 +1,7 @@
-#include "Advisor.h"
+#include "engine/Advisor.h"
 
-#include "Cards.h"
-#include "Game.h"
+#include "engine/Cards.h"
+#include "engine/Game.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HoldAnalysis.h"
+#include "engine/HoldAnalysis.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cards.h"
+#include "engine/Cards.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cards.h"
-#include "HandEvaluator.h"
+#include "engine/Cards.h"
+#include "engine/HandEvaluator.h"
 
 #include <array>
 #include <bit>
@@ -41,7 +41,10 @@ inline constexpr std::uint64_t kTenToAce = rankCountUnit(1) | rankCountUnit(10) 
 constexpr int categoryOfRanks(std::uint64_t counts, bool oneSuit) {
     // One bit per rank present (a count is at most 4, so one of its three low bits is set).
     const std::uint64_t present = (counts | (counts >> 1) | (counts >> 2)) & kLowBits;
-    switch (std::popcount(present)) {
+    // The number of ranks present: multiplying by kLowBits adds all thirteen bits into the top
+    // four (no sum reaches 16, so nothing carries), without needing a population-count
+    // instruction that not every x86-64 processor has.
+    switch ((present * kLowBits) >> 48 & 0xF) {
     case 5: {
         const std::uint64_t lowest = present & (~present + 1);
         const bool straight = present == lowest * 0x11111ULL || present == kTenToAce;

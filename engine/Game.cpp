@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "engine/Game.h"
 
 #include <cassert>
 #include <limits>
@@ -155,7 +155,7 @@ void Game::draw() {
     if (drawShufflesFirst())
         shuffleKeepingTableCardsOut();
     for (int position = 1; position <= kHandSize; ++position) {
-        if (controls_.btnCard[position - 1].tag == "0") {
+        if (!isHeld(position)) {
             DealCard(position);
         } else {
             state_.CardText = twoDigitText(state_.Card[position - 1]);
@@ -227,7 +227,7 @@ void Game::OpenRecord(const SavedGameRecord& r) {
     state_.WinningHand = NoWin;
     state_.StraightFound = 0;
     for (int position = 1; position <= kHandSize; ++position) {
-        setHeld(position, controls_.btnCard[position - 1].tag != "0");
+        setHeld(position, isHeld(position));
         controls_.lblCard[position - 1].enabled = true;
     }
     if (dealt)
@@ -250,6 +250,18 @@ void Game::CardClick(int position) {
     if (controls_.btnDeal.tag != kDealtTag)
         return;
     setHeld(position, controls_.lblCard[position - 1].caption.empty());
+}
+
+bool Game::isHeld(int position) const {
+    assert(position >= 1 && position <= kHandSize);
+    return controls_.btnCard[position - 1].tag != "0";
+}
+
+unsigned Game::heldMask() const {
+    unsigned mask = 0;
+    for (int position = 1; position <= kHandSize; ++position)
+        mask |= isHeld(position) ? 1u << (position - 1) : 0u;
+    return mask;
 }
 
 void Game::setHeld(int position, bool held) {
@@ -344,7 +356,6 @@ void Game::PadWithLeadingZero() {
 void Game::applyEvaluation(const Evaluation& e) {
     state_.WinningHand = static_cast<std::int16_t>(e.winningHand);
     state_.StraightFound = static_cast<std::int16_t>(e.straightFound);
-    handRanks_ = e.handRanks;
 }
 
 void Game::IsItAWinner() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Cards.h"
-#include "ControlState.h"
-#include "GameStats.h"
-#include "HandEvaluator.h"
-#include "Interfaces.h"
-#include "SavedGameRecord.h"
-#include "SortedTextList.h"
+#include "engine/Cards.h"
+#include "engine/ControlState.h"
+#include "engine/GameStats.h"
+#include "engine/HandEvaluator.h"
+#include "engine/Interfaces.h"
+#include "engine/SavedGameRecord.h"
+#include "engine/SortedTextList.h"
 
 #include <array>
 #include <cstdint>
@@ -56,15 +56,41 @@ public:
     // game starts.
     void Load();
 
+    // What the player can do.
     void NewGame();
-    void ShuffleTheDeck();
-    void DealCard(int position);  // DealCard1 to DealCard5, position 1 to 5
     void Deal();                  // first deal or draw, as the tag of btnDeal says
     void CardClick(int position); // Card1Click to Card5Click, position 1 to 5
     void IncreaseBet();
     void DecreaseBet();
     void ToggleTips();
 
+    // The game as a saved game records it. Saving changes nothing.
+    SavedGameRecord SaveRecord() const;
+    // Continues a saved game. The record must have passed the saved-game checks (a readable deck,
+    // tags the program writes). A restored hand shows the captions, tool tips and enabled states
+    // that the first deal and the hold toggle give it.
+    void OpenRecord(const SavedGameRecord& record);
+
+    bool awaitingDraw() const { return controls_.btnDeal.tag == kDealtTag; }
+    // Whether the next draw shuffles a fresh deck before it replaces any card.
+    bool drawShufflesFirst() const { return state_.CardsLeft < kReshuffleBelow; }
+    // Whether the card at a position (1 to 5) is held for the draw.
+    bool isHeld(int position) const;
+    // The held cards as a mask: bit 0 for position 1, up to bit 4 for position 5.
+    unsigned heldMask() const;
+
+    // The hidden working lists of the evaluator, for inspection.
+    const SortedTextList& lstHand1() const { return lstHand1_; }
+    const SortedTextList& lstFlush1() const { return lstFlush1_; }
+    const SortedTextList& lstFlush() const { return lstFlush_; }
+
+    // Test support: places the game in a given state, as a restored game would.
+    GameState& mutableStateForTest() { return state_; }
+
+private:
+    // The steps of the procedures above; only the game takes them.
+    void ShuffleTheDeck();
+    void DealCard(int position); // DealCard1 to DealCard5, position 1 to 5
     void SetTotal();
     void SetBet();
     void SetBtnIncreaseAndBtnDecrease();
@@ -78,28 +104,6 @@ public:
     void FirstDealHand();
     void Pay();
 
-    // The game as a saved game records it. Saving changes nothing.
-    SavedGameRecord SaveRecord() const;
-    // Continues a saved game. The record must have passed the saved-game checks (a readable deck,
-    // tags the program writes). A restored hand shows the captions, tool tips and enabled states
-    // that the first deal and the hold toggle give it.
-    void OpenRecord(const SavedGameRecord& record);
-
-    bool awaitingDraw() const { return controls_.btnDeal.tag == kDealtTag; }
-    // Whether the next draw shuffles a fresh deck before it replaces any card.
-    bool drawShufflesFirst() const { return state_.CardsLeft < kReshuffleBelow; }
-
-    // The hidden working lists of the evaluator, for inspection.
-    const SortedTextList& lstHand1() const { return lstHand1_; }
-    const SortedTextList& lstFlush1() const { return lstFlush1_; }
-    const SortedTextList& lstHand2() const { return lstHand2_; }
-    const SortedTextList& lstFlush() const { return lstFlush_; }
-    const std::array<std::int16_t, 5>& HandRanks() const { return handRanks_; }
-
-    // Test support: places the game in a given state, as a restored game would.
-    GameState& mutableStateForTest() { return state_; }
-
-private:
     void firstDeal();
     void draw();
     void shuffleKeepingTableCardsOut();
@@ -114,7 +118,6 @@ private:
     GameState state_;
     ControlState controls_;
     SortedTextList lstHand1_, lstFlush1_, lstHand2_, lstFlush_;
-    std::array<std::int16_t, 5> handRanks_{};
 };
 
 } // namespace orvandel

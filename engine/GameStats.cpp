@@ -1,4 +1,4 @@
-#include "GameStats.h"
+#include "engine/GameStats.h"
 
 #include <limits>
 

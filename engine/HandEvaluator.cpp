@@ -1,4 +1,4 @@
-#include "HandEvaluator.h"
+#include "engine/HandEvaluator.h"
 
 namespace orvandel {
 

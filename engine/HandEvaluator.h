@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SortedTextList.h"
+#include "engine/SortedTextList.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "HoldAnalysis.h"
+#include "engine/HoldAnalysis.h"
 
-#include "Game.h"
+#include "engine/Game.h"
 
 #include <algorithm>
 #include <stdexcept>

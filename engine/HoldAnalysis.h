@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FastEvaluator.h"
-#include "HandEvaluator.h"
+#include "engine/FastEvaluator.h"
+#include "engine/HandEvaluator.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "PayTableReturn.h"
+#include "engine/PayTableReturn.h"
 
-#include "DealClasses.h"
+#include "engine/DealClasses.h"
 
 #include <algorithm>
 #include <stdexcept>

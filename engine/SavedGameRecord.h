@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cards.h"
-#include "GameStats.h"
+#include "engine/Cards.h"
+#include "engine/GameStats.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "Strategy.h"
+#include "engine/Strategy.h"
 
-#include "DealClasses.h"
-#include "PayTableReturn.h"
+#include "engine/DealClasses.h"
+#include "engine/PayTableReturn.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
-#include "PlaySavedGame.h"
+#include "fuzz/PlaySavedGame.h"
 
-#include "Game.h"
-#include "SavedGameFile.h"
+#include "engine/Game.h"
+#include "records/SavedGameFile.h"
 
 #include <algorithm>
 #include <array>

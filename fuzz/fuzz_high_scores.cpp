@@ -1,8 +1,8 @@
 // Feeds any bytes to the high-score reader. Every input reads; writing the table gives 320 bytes
 // that repeat the input's scores and names for every whole record, and reading and writing those
 // again changes nothing. The start-up preparation leaves no score below 1000.
-#include "FuzzCheck.h"
-#include "HighScoreFile.h"
+#include "fuzz/FuzzCheck.h"
+#include "records/HighScoreFile.h"
 
 #include <algorithm>
 #include <cstdint>

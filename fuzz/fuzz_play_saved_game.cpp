@@ -3,8 +3,8 @@
 // steps, and they choose the cards the deck hands out. Odd states that a file can hold (five cards
 // left, no credit, a bet off the steps of five) thus reach the game; every step must keep its
 // promises (see PlaySavedGame.h).
-#include "FuzzCheck.h"
-#include "PlaySavedGame.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/PlaySavedGame.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Feeds any bytes to the saved-game reader. A file it accepts must be written back so that it
 // reads as the same record, and what is written must repeat the accepted file's bytes up to the
 // end of its strings.
-#include "FuzzCheck.h"
-#include "SavedGameFile.h"
+#include "fuzz/FuzzCheck.h"
+#include "records/SavedGameFile.h"
 
 #include <algorithm>
 

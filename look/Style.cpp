@@ -1,7 +1,9 @@
-#include "Style.h"
+#include "look/Style.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 namespace orvandel::style {
@@ -12,6 +14,14 @@ void paintTableGreen(QWidget* widget) {
     palette.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void centreOnScreen(QWidget* window) {
+    QWidget* owner = window->parentWidget();
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void installFontSubstitution() {

@@ -36,6 +36,10 @@ inline QFont font(double pointSize, bool bold = false) {
 // Fills a window's or client area's background with the table green, text in black.
 void paintTableGreen(QWidget* widget);
 
+// Moves a window to the middle of the usable area of its owner's screen, or of its own screen
+// when it has no owner.
+void centreOnScreen(QWidget* window);
+
 // Where the design's face is not installed, Debian's look-alike stands in for it.
 void installFontSubstitution();
 

@@ -1,7 +1,7 @@
-#include "HighScoreFile.h"
+#include "records/HighScoreFile.h"
 
-#include "LittleEndian.h"
-#include "Windows1252.h"
+#include "records/LittleEndian.h"
+#include "records/Windows1252.h"
 
 #include <algorithm>
 

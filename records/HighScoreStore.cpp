@@ -1,6 +1,6 @@
-#include "HighScoreStore.h"
+#include "records/HighScoreStore.h"
 
-#include "WholeFile.h"
+#include "records/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

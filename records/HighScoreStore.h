@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HighScoreFile.h"
-#include "Interfaces.h"
+#include "engine/Interfaces.h"
+#include "records/HighScoreFile.h"
 
 #include <QByteArray>
 #include <QString>

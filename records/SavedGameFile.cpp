@@ -1,9 +1,9 @@
-#include "SavedGameFile.h"
+#include "records/SavedGameFile.h"
 
-#include "Game.h"
-#include "HandEvaluator.h"
-#include "LittleEndian.h"
-#include "Windows1252.h"
+#include "engine/Game.h"
+#include "engine/HandEvaluator.h"
+#include "records/LittleEndian.h"
+#include "records/Windows1252.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SavedGameRecord.h"
+#include "engine/SavedGameRecord.h"
 
 #include <array>
 #include <cstddef>

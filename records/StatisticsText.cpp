@@ -1,6 +1,6 @@
-#include "StatisticsText.h"
+#include "records/StatisticsText.h"
 
-#include "GameStats.h"
+#include "engine/GameStats.h"
 
 namespace orvandel {
 

@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "records/WholeFile.h"
 
 #include <QSaveFile>
 

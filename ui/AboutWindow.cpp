@@ -1,16 +1,13 @@
-#include "AboutWindow.h"
+#include "ui/AboutWindow.h"
 
-#include "Deck.h"
-#include "ProgramVersion.h"
-#include "QtMessageBox.h"
-#include "Style.h"
-#include "Twips.h"
+#include "look/Style.h"
+#include "look/Twips.h"
+#include "ui/Deck.h"
+#include "ui/ProgramVersion.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace orvandel {
 
@@ -47,7 +44,7 @@ QWidget* makeLine(QWidget* parent, const char* name, const QColor& colour, int t
 
 } // namespace
 
-AboutWindow::AboutWindow(AboutServices services, QWidget* owner)
+AboutWindow::AboutWindow(TitleServices services, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       services_(services) {
@@ -63,10 +60,7 @@ void AboutWindow::buildControls() {
 
     // Centred on the screen, not over the owner. Moving it here also keeps QDialog from
     // re-centring it over the owner when it is shown.
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    move(screen->availableGeometry().center() - rect().center());
+    style::centreOnScreen(this);
 
     style::paintTableGreen(this);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Interfaces.h"
-#include "WindowServices.h"
+#include "engine/Interfaces.h"
+#include "ui/services/WindowServices.h"
 
 #include <QDialog>
 
@@ -10,11 +10,6 @@ class QLabel;
 namespace orvandel {
 
 // What the About window is given from outside. Both must outlive the window.
-struct AboutServices {
-    MessageSink& messages; // the card-pictures control reports to it
-    const Clock& clock;    // the copyright notice ends at the current year
-};
-
 // The About window: the program's title, version and copyright on the table green. A fixed-size
 // dialog with a close box, centred on the screen, owned by the window that opens it. Its caption,
 // version and copyright are built when it is created, so a window made for each showing reads
@@ -23,13 +18,13 @@ class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    AboutWindow(AboutServices services, QWidget* owner);
+    AboutWindow(TitleServices services, QWidget* owner);
 
 private:
     void buildControls();
     void load();
 
-    AboutServices services_;
+    TitleServices services_;
     QLabel* lblTitle_ = nullptr;
     QLabel* lblVersion_ = nullptr;
     QLabel* lblCopyright_ = nullptr;

@@ -1,7 +1,7 @@
-#include "Deck.h"
+#include "ui/Deck.h"
 
-#include "Interfaces.h"
-#include "Twips.h"
+#include "engine/Interfaces.h"
+#include "look/Twips.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "GameFileDialogs.h"
+#include "ui/GameFileDialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "HandAnalysisWindow.h"
+#include "ui/HandAnalysisWindow.h"
 
-#include "Advisor.h"
-#include "Game.h"
-#include "Style.h"
+#include "engine/Advisor.h"
+#include "engine/Game.h"
+#include "look/Style.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>

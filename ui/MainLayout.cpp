@@ -1,19 +1,10 @@
-#include "MainLayout.h"
+#include "ui/MainLayout.h"
+
+#include "engine/HandEvaluator.h"
 
 namespace orvandel {
 
 namespace {
-
-// Index of each pay-table label by hand category.
-constexpr std::size_t kJacksOrBetter = 1;
-constexpr std::size_t kTwoPair = 2;
-constexpr std::size_t kThreeOfAKind = 3;
-constexpr std::size_t kStraight = 4;
-constexpr std::size_t kFlush = 5;
-constexpr std::size_t kFullHouse = 6;
-constexpr std::size_t kFourOfAKind = 7;
-constexpr std::size_t kSFlush = 8;
-constexpr std::size_t kRoyalFlush = 9;
 
 // The layout works in single precision, as the window's own twips arithmetic always has; the
 // positions it assigns are those rounded floats, unrounded to whole twips.
@@ -35,15 +26,15 @@ MainLayout storedMainLayout() {
     s.lblHands = {240, 1080, 7575, 1575};
 
     constexpr double kPayHeight = 375;
-    s.payLabel[kRoyalFlush] = {360, 1200, 2655, kPayHeight};
-    s.payLabel[kSFlush] = {360, 1680, 2655, kPayHeight};
-    s.payLabel[kFourOfAKind] = {360, 2160, 2655, kPayHeight};
-    s.payLabel[kFullHouse] = {3120, 1200, 1935, kPayHeight};
-    s.payLabel[kFlush] = {3120, 1680, 1935, kPayHeight};
-    s.payLabel[kStraight] = {3120, 2160, 1935, kPayHeight};
-    s.payLabel[kThreeOfAKind] = {5280, 1200, 2415, kPayHeight};
-    s.payLabel[kTwoPair] = {5280, 1680, 2415, kPayHeight};
-    s.payLabel[kJacksOrBetter] = {5280, 2160, 2415, kPayHeight};
+    s.payLabel[RoyalFlush] = {360, 1200, 2655, kPayHeight};
+    s.payLabel[StraightFlush] = {360, 1680, 2655, kPayHeight};
+    s.payLabel[FourOfAKind] = {360, 2160, 2655, kPayHeight};
+    s.payLabel[FullHouse] = {3120, 1200, 1935, kPayHeight};
+    s.payLabel[Flush] = {3120, 1680, 1935, kPayHeight};
+    s.payLabel[Straight] = {3120, 2160, 1935, kPayHeight};
+    s.payLabel[ThreeOfAKind] = {5280, 1200, 2415, kPayHeight};
+    s.payLabel[TwoPair] = {5280, 1680, 2415, kPayHeight};
+    s.payLabel[JacksOrBetter] = {5280, 2160, 2415, kPayHeight};
 
     constexpr std::array<double, 5> kCardLeft = {240, 1800, 3360, 4920, 6480};
     for (std::size_t k = 0; k < 5; ++k) {
@@ -80,12 +71,12 @@ MainLayout layoutMainWindow(double outerWidth, double outerHeight, bool minimize
     l.txtTotal.top = l.txtBet.top;
     l.lblHands.top = f(f(l.lblBet.height) + f(l.lblBet.top) + 175.0f);
 
-    pay[kRoyalFlush].top = f(f(l.lblHands.top) + 120.0f);
-    pay[kFullHouse].top = pay[kThreeOfAKind].top = pay[kRoyalFlush].top;
-    pay[kSFlush].top = f(f(pay[kRoyalFlush].height) + f(pay[kRoyalFlush].top) + 105.0f);
-    pay[kFlush].top = pay[kTwoPair].top = pay[kSFlush].top;
-    pay[kFourOfAKind].top = f(f(pay[kSFlush].height) + f(pay[kSFlush].top) + 105.0f);
-    pay[kStraight].top = pay[kJacksOrBetter].top = pay[kFourOfAKind].top;
+    pay[RoyalFlush].top = f(f(l.lblHands.top) + 120.0f);
+    pay[FullHouse].top = pay[ThreeOfAKind].top = pay[RoyalFlush].top;
+    pay[StraightFlush].top = f(f(pay[RoyalFlush].height) + f(pay[RoyalFlush].top) + 105.0f);
+    pay[Flush].top = pay[TwoPair].top = pay[StraightFlush].top;
+    pay[FourOfAKind].top = f(f(pay[StraightFlush].height) + f(pay[StraightFlush].top) + 105.0f);
+    pay[Straight].top = pay[JacksOrBetter].top = pay[FourOfAKind].top;
 
     const double imgTop = f(f(l.lblHands.height) + f(l.lblHands.top) + 105.0f);
     for (auto& img : l.imgCard)
@@ -117,12 +108,12 @@ MainLayout layoutMainWindow(double outerWidth, double outerHeight, bool minimize
     for (std::size_t k = 0; k < 5; ++k)
         l.lblCard[k].left = f(f(l.imgCard[k].left) + 360.0f);
 
-    pay[kRoyalFlush].left = f(f(l.lblHands.left) + 120.0f);
-    pay[kSFlush].left = pay[kFourOfAKind].left = pay[kRoyalFlush].left;
-    pay[kFullHouse].left = f(f(pay[kRoyalFlush].width) + f(pay[kRoyalFlush].left) + 105.0f);
-    pay[kFlush].left = pay[kStraight].left = pay[kFullHouse].left;
-    pay[kThreeOfAKind].left = f(f(pay[kFullHouse].width) + f(pay[kFullHouse].left) + 225.0f);
-    pay[kTwoPair].left = pay[kJacksOrBetter].left = pay[kThreeOfAKind].left;
+    pay[RoyalFlush].left = f(f(l.lblHands.left) + 120.0f);
+    pay[StraightFlush].left = pay[FourOfAKind].left = pay[RoyalFlush].left;
+    pay[FullHouse].left = f(f(pay[RoyalFlush].width) + f(pay[RoyalFlush].left) + 105.0f);
+    pay[Flush].left = pay[Straight].left = pay[FullHouse].left;
+    pay[ThreeOfAKind].left = f(f(pay[FullHouse].width) + f(pay[FullHouse].left) + 225.0f);
+    pay[TwoPair].left = pay[JacksOrBetter].left = pay[ThreeOfAKind].left;
 
     return l;
 }

@@ -1,17 +1,19 @@
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 
-#include "ClickableLabel.h"
-#include "Deck.h"
-#include "FocusMark.h"
-#include "GameFileDialogs.h"
-#include "HandAnalysisWindow.h"
-#include "HighScoreStore.h"
-#include "RecordsWindows.h"
-#include "SavedGameStore.h"
-#include "Style.h"
-#include "TableAccessibility.h"
-#include "Twips.h"
-#include "WindowSettings.h"
+#include "look/Style.h"
+#include "look/Twips.h"
+#include "records/HighScoreStore.h"
+#include "records/SavedGameStore.h"
+#include "ui/AdvisorPanel.h"
+#include "ui/ClickableLabel.h"
+#include "ui/Deck.h"
+#include "ui/FocusMark.h"
+#include "ui/GameFileDialogs.h"
+#include "ui/ProgramVersion.h"
+#include "ui/RecordsWindows.h"
+#include "ui/TableAccessibility.h"
+#include "ui/WindowSettings.h"
+#include "ui/services/HelpMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +26,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QToolBar>
 #include <bit>
 
@@ -34,21 +35,21 @@ namespace {
 
 struct PayLine {
     const char* name;
-    const char* caption;
+    const char* caption; // up to the factor, which comes from the engine's pay table
 };
 
 // The pay table by hand category; the captions keep their spacing exactly.
 constexpr std::array<PayLine, 10> kPayLines{{
     {"", ""},
-    {"lblJacksOrBetter", "Jacks or Better: x 1"},
-    {"lblTwoPair", "Two Pair:            x 2"},
-    {"lblThreeOfAKind", "Three of a Kind: x 3"},
-    {"lblStraight", "Straight:     x 4"},
-    {"lblFlush", "Flush:         x 5"},
-    {"lblFullHouse", "Full House: x 8"},
-    {"lblFourOfAKind", "Four of a Kind: x   25"},
-    {"lblSFlush", "Straight Flush:   x 50"},
-    {"lblRoyalFlush", "Royal Flush:     x 600"},
+    {"lblJacksOrBetter", "Jacks or Better: x "},
+    {"lblTwoPair", "Two Pair:            x "},
+    {"lblThreeOfAKind", "Three of a Kind: x "},
+    {"lblStraight", "Straight:     x "},
+    {"lblFlush", "Flush:         x "},
+    {"lblFullHouse", "Full House: x "},
+    {"lblFourOfAKind", "Four of a Kind: x   "},
+    {"lblSFlush", "Straight Flush:   x "},
+    {"lblRoyalFlush", "Royal Flush:     x "},
 }};
 
 QString qs(const std::string& text) {
@@ -90,23 +91,15 @@ void MainWindow::RenderingMessages::showMessage(const std::string& text) {
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(services), renderingMessages_(*this, services.messages),
-      game_(services.random, renderingMessages_) {
+      game_(services.random, renderingMessages_), advisor_(new AdvisorPanel(*this, game_)) {
     setObjectName(QStringLiteral("frmOrvandelPoker"));
-    setWindowTitle(QStringLiteral("Orvandel Poker 2.0"));
+    setWindowTitle(QString::fromUtf8(kProgramTitle) + QLatin1Char(' ') + versionNumberText());
     setWindowIcon(QIcon(QStringLiteral(":/icon/orvandel-poker.png")));
 
     buildTable();
     buildMenus();
     buildToolBar();
 
-    // The advisor's line under the table, shown only while the advisor is on.
-    lblAdvisor_ = new QLabel(this);
-    lblAdvisor_->setObjectName(QStringLiteral("lblAdvisor"));
-    lblAdvisor_->setTextFormat(Qt::PlainText);
-    statusBar()->setObjectName(QStringLiteral("stbAdvisor"));
-    statusBar()->addWidget(lblAdvisor_, 1);
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->hide();
     accessibility_ = std::make_unique<TableAccessibility>(*this);
     new FocusMark(client_);
 
@@ -177,9 +170,10 @@ void MainWindow::buildTable() {
     lblHands_->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; }")
                                  .arg(style::rgb(style::kLabelGreen)));
     for (int category = 1; category <= 9; ++category) {
-        QLabel* label =
-            makeLabel(kPayLines[category].name, QString::fromLatin1(kPayLines[category].caption),
-                      stored.payLabel[category]);
+        QLabel* label = makeLabel(kPayLines[category].name,
+                                  QString::fromLatin1(kPayLines[category].caption) +
+                                      QString::number(kPayFactor[category]),
+                                  stored.payLabel[category]);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(style::font(12));
         label->setStyleSheet(kNormalPayStyle);
@@ -199,17 +193,6 @@ void MainWindow::buildTable() {
         connect(image, &ClickableLabel::clicked, this, [this, i] { toggleHold(i + 1); });
         imgCard_[i] = image;
 
-        // The advisor's mark: a gold frame around the card, unlike the green "Held" marker
-        // under it. Clicks pass through to the card.
-        auto* mark = new QWidget(client_);
-        mark->setObjectName(QStringLiteral("advCard") + n);
-        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-        mark->setAttribute(Qt::WA_StyledBackground);
-        mark->setStyleSheet(QStringLiteral("QWidget { border: 3px solid rgb(255,200,0); "
-                                           "border-radius: 6px; background: transparent; }"));
-        mark->hide();
-        advCard_[i] = mark;
-
         auto* marker = new ClickableLabel(client_);
         marker->setObjectName(QStringLiteral("lblCard") + n);
         marker->setAlignment(Qt::AlignCenter);
@@ -222,6 +205,7 @@ void MainWindow::buildTable() {
         place(marker, stored.lblCard[i]);
         connect(marker, &ClickableLabel::clicked, this, [this, i] { toggleHold(i + 1); });
         lblCard_[i] = marker;
+        advisor_->addCardMark(i + 1, image, marker);
 
         btnCard_[i] =
             makeButton(QStringLiteral("btnCard") + n, QStringLiteral("Hold"), stored.btnCard[i]);
@@ -289,10 +273,13 @@ void MainWindow::buildMenus() {
     mnuAdvisor_ =
         action(game, "mnuAdvisor", QStringLiteral("&Advisor"), QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuAdvisor_->setCheckable(true);
-    connect(mnuAdvisor_, &QAction::triggered, this, &MainWindow::toggleAdvisor);
+    connect(mnuAdvisor_, &QAction::toggled, this, [this](bool on) {
+        advisor_->setOn(on);
+        render();
+    });
     mnuHandAnalysis_ = action(game, "mnuHandAnalysis", QStringLiteral("Hand A&nalysis..."),
                               QKeySequence(Qt::Key_F6));
-    connect(mnuHandAnalysis_, &QAction::triggered, this, &MainWindow::showHandAnalysis);
+    connect(mnuHandAnalysis_, &QAction::triggered, advisor_, &AdvisorPanel::showHandAnalysis);
     separator(game, "mnuSpacer2");
     mnuStatistics_ =
         action(game, "mnuStatistics", QStringLiteral("St&atistics..."), QKeySequence(Qt::Key_F4));
@@ -316,21 +303,13 @@ void MainWindow::buildMenus() {
         connect(mnuCard_[i], &QAction::triggered, this, [this, i] { toggleHold(i + 1); });
     }
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuContents_ =
-        action(help, "mnuContents", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
-    mnuIndex_ = action(help, "mnuIndex", QStringLiteral("&Index"));
-    mnuOrvandel_ = action(help, "mnuOrvandel", QStringLiteral("Orvandel Software on the Web..."));
-    mnuAbout_ = action(help, "mnuAbout", QStringLiteral("&About..."));
-    connect(mnuContents_, &QAction::triggered, this,
-            [this] { services_.windows.help.help(HelpCommand::DisplayContents, kWelcomeTopic); });
-    connect(mnuIndex_, &QAction::triggered, this,
-            [this] { services_.windows.help.help(HelpCommand::DisplayIndex, QString()); });
-    connect(mnuOrvandel_, &QAction::triggered, this,
-            [this] { services_.windows.web.HyperJump(kMakerWebAddress); });
-    connect(mnuAbout_, &QAction::triggered, this,
-            [this] { services_.windows.about.showAbout(this); });
+    const HelpMenu help =
+        addHelpMenu(menuBar(), this, services_.windows, HelpCommand::DisplayContents, kWelcomeTopic,
+                    QStringLiteral("Orvandel Software on the Web..."));
+    mnuContents_ = help.contents;
+    mnuIndex_ = help.index;
+    mnuOrvandel_ = help.web;
+    mnuAbout_ = help.about;
 }
 
 void MainWindow::buildToolBar() {
@@ -423,51 +402,16 @@ void MainWindow::OpenGame() {
     }
     game_.OpenRecord(*result.record);
     // The opened game is the game in play now.
-    advisor_.startGame();
-    if (advisorOn() && game_.awaitingDraw())
-        advisor_.analyseDeal(game_.state());
-    showAdvice(QString());
+    advisor_->gameStarted();
     render();
 }
 
 void MainWindow::dealOrDraw() {
-    const bool drawing = game_.awaitingDraw();
-    std::optional<Advisor::Verdict> verdict;
-    if (drawing && advisorOn() && advisor_.hasAnalysis()) {
-        unsigned held = 0;
-        for (int i = 0; i < kHandSize; ++i)
-            held |= game_.controls().btnCard[i].tag != "0" ? 1u << i : 0u;
-        verdict = advisor_.judgeDraw(held, game_.state().Bet);
-    }
-    if (drawing)
+    if (game_.awaitingDraw())
         accessibility_->expectDraw();
+    advisor_->beforeDeal();
     game_.Deal();
-    if (drawing) {
-        advisor_.clearDeal();
-        if (verdict) {
-            const auto& hand = advisor_.hand();
-            const QString tally =
-                QStringLiteral("Mistakes this game: %1, costing %2 credits on average.")
-                    .arg(advisor_.mistakes())
-                    .arg(advisor_.cost(), 0, 'f', 2);
-            if (verdict->mistake) {
-                showAdvice(QStringLiteral("Advisor: your hold, %1, returns %2 of the bet; the "
-                                          "best hold, %3, returns %4. %5")
-                               .arg(QString::fromStdString(holdText(hand, verdict->chosen.mask)))
-                               .arg(verdict->chosen.expected, 0, 'f', 4)
-                               .arg(QString::fromStdString(holdText(hand, verdict->best.mask)))
-                               .arg(verdict->best.expected, 0, 'f', 4)
-                               .arg(tally));
-            } else {
-                showAdvice(QStringLiteral("Advisor: you played the best hold (%1 of the bet). %2")
-                               .arg(verdict->best.expected, 0, 'f', 4)
-                               .arg(tally));
-            }
-        }
-    } else if (game_.awaitingDraw() && advisorOn()) {
-        advisor_.analyseDeal(game_.state());
-        showBestHold();
-    }
+    advisor_->afterDeal();
     render();
 }
 
@@ -478,43 +422,8 @@ void MainWindow::toggleHold(int position) {
 
 void MainWindow::newGame() {
     game_.NewGame();
-    advisor_.startGame();
-    showAdvice(QString());
+    advisor_->gameStarted();
     render();
-}
-
-bool MainWindow::advisorOn() const {
-    return mnuAdvisor_->isChecked();
-}
-
-void MainWindow::toggleAdvisor() {
-    statusBar()->setVisible(advisorOn());
-    if (advisorOn() && game_.awaitingDraw() && !advisor_.hasAnalysis())
-        advisor_.analyseDeal(game_.state());
-    if (advisorOn() && advisor_.hasAnalysis())
-        showBestHold();
-    render();
-}
-
-void MainWindow::showBestHold() {
-    showAdvice(QStringLiteral("Advisor: the best hold is %1, returning %2 of the bet.")
-                   .arg(QString::fromStdString(holdText(advisor_.hand(), advisor_.best().mask)))
-                   .arg(advisor_.best().expected, 0, 'f', 4));
-}
-
-void MainWindow::showAdvice(const QString& text) {
-    if (lblAdvisor_)
-        lblAdvisor_->setText(text);
-}
-
-void MainWindow::showHandAnalysis() {
-    if (!game_.awaitingDraw())
-        return;
-    if (!advisor_.hasAnalysis())
-        advisor_.analyseDeal(game_.state());
-    const DrawPile pile{std::popcount(drawableCards(game_.state())), game_.drawShufflesFirst()};
-    auto* window = new HandAnalysisWindow(advisor_.hand(), advisor_.holds(), pile, this);
-    window->open();
 }
 
 template <typename Operation> void MainWindow::play(Operation operation) {
@@ -568,9 +477,7 @@ void MainWindow::render() {
         }
     }
     mnuHandAnalysis_->setEnabled(game_.awaitingDraw());
-    const bool advise = advisorOn() && game_.awaitingDraw() && advisor_.hasAnalysis();
-    for (int i = 0; i < 5; ++i)
-        advCard_[i]->setVisible(advise && (advisor_.best().mask & (1u << i)) != 0);
+    advisor_->render();
     showNumber(txtBet_, qs(c.txtBet));
     showNumber(txtTotal_, qs(c.txtTotal));
     accessibility_->render(game_);
@@ -599,8 +506,8 @@ void MainWindow::applyLayout() {
         place(imgCard_[i], layout.imgCard[i]);
         place(lblCard_[i], layout.lblCard[i]);
         place(btnCard_[i], layout.btnCard[i]);
-        advCard_[i]->setGeometry(imgCard_[i]->geometry().adjusted(-3, -3, 3, 3));
     }
+    advisor_->placeCardMarks();
     place(btnDecrease_, layout.btnDecrease);
     place(btnIncrease_, layout.btnIncrease);
     place(btnDeal_, layout.btnDeal);

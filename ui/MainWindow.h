@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Advisor.h"
-#include "Game.h"
-#include "Interfaces.h"
-#include "MainLayout.h"
-#include "WindowServices.h"
+#include "engine/Game.h"
+#include "engine/Interfaces.h"
+#include "ui/MainLayout.h"
+#include "ui/services/WindowServices.h"
 
 #include <QMainWindow>
 #include <array>
@@ -18,6 +17,7 @@ class QToolBar;
 
 namespace orvandel {
 
+class AdvisorPanel;
 class ClickableLabel;
 class Deck;
 
@@ -96,11 +96,6 @@ private:
     void newGame();
     // Every control of a position (image, marker, button, menu item, key) toggles its hold.
     void toggleHold(int position);
-    void toggleAdvisor();
-    void showHandAnalysis();
-    bool advisorOn() const;
-    void showAdvice(const QString& text);
-    void showBestHold();
     // Runs one engine operation and shows its result.
     template <typename Operation> void play(Operation operation);
     void onToolbarButtonClick(QAction* button);
@@ -108,7 +103,7 @@ private:
     MainWindowServices services_;
     RenderingMessages renderingMessages_;
     Game game_;
-    Advisor advisor_;
+    AdvisorPanel* advisor_ = nullptr; // owned by the window
 
     QWidget* client_ = nullptr;
     QToolBar* toolbar1_ = nullptr;
@@ -127,8 +122,6 @@ private:
     std::array<QAction*, 5> mnuCard_{};
     QAction* toolbarSaveGame_ = nullptr;
     QAction *mnuAdvisor_ = nullptr, *mnuHandAnalysis_ = nullptr;
-    std::array<QWidget*, 5> advCard_{}; // the advisor's marks around the cards of the best hold
-    QLabel* lblAdvisor_ = nullptr;      // the advisor's line under the table
 
     bool left_ = false;
     std::array<int, 5> shownPicture_{};

@@ -1,6 +1,6 @@
-#include "QtAboutService.h"
+#include "ui/QtAboutService.h"
 
-#include "AboutWindow.h"
+#include "ui/AboutWindow.h"
 
 namespace orvandel {
 

@@ -1,4 +1,6 @@
-#include "QtMessageBox.h"
+#include "ui/QtMessageBox.h"
+
+#include "ui/ProgramVersion.h"
 
 #include <QApplication>
 #include <QFontMetrics>

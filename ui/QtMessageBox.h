@@ -1,12 +1,10 @@
 #pragma once
 
-#include "Interfaces.h"
+#include "engine/Interfaces.h"
 
 class QWidget;
 
 namespace orvandel {
-
-inline constexpr const char* kProgramTitle = "Orvandel Poker";
 
 // Messages as modal message boxes with only an OK button, titled with the program's title.
 class QtMessageBox final : public MessageSink {

@@ -1,8 +1,8 @@
-#include "RecordsWindows.h"
+#include "ui/RecordsWindows.h"
 
-#include "HighScoresWindow.h"
-#include "LeavingTheGame.h"
-#include "StatisticsWindow.h"
+#include "ui/records/HighScoresWindow.h"
+#include "ui/records/LeavingTheGame.h"
+#include "ui/records/StatisticsWindow.h"
 
 namespace orvandel {
 

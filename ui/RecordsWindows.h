@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameStats.h"
-#include "WindowServices.h"
+#include "engine/GameStats.h"
+#include "ui/services/WindowServices.h"
 
 #include <cstdint>
 

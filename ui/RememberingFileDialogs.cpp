@@ -1,6 +1,6 @@
-#include "RememberingFileDialogs.h"
+#include "ui/RememberingFileDialogs.h"
 
-#include "WindowSettings.h"
+#include "ui/WindowSettings.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameFileDialogs.h"
+#include "ui/GameFileDialogs.h"
 
 namespace orvandel {
 

@@ -1,14 +1,12 @@
-#include "SplashWindow.h"
+#include "ui/SplashWindow.h"
 
-#include "Deck.h"
-#include "ProgramVersion.h"
-#include "Style.h"
-#include "Twips.h"
+#include "look/Style.h"
+#include "look/Twips.h"
+#include "ui/Deck.h"
+#include "ui/ProgramVersion.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -39,7 +37,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 } // namespace
 
-SplashWindow::SplashWindow(SplashServices services, std::function<void()> loadMainWindow,
+SplashWindow::SplashWindow(TitleServices services, std::function<void()> loadMainWindow,
                            int timerInterval)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), services_(services),
       loadMainWindow_(std::move(loadMainWindow)) {
@@ -61,8 +59,7 @@ SplashWindow::SplashWindow(SplashServices services, std::function<void()> loadMa
 
 void SplashWindow::buildControls() {
     setFixedSize(twips::size(kClientWidthTwips, kClientHeightTwips));
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    style::centreOnScreen(this);
 
     style::paintTableGreen(this);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Interfaces.h"
-#include "WindowServices.h"
+#include "engine/Interfaces.h"
+#include "ui/services/WindowServices.h"
 
 #include <QWidget>
 #include <functional>
@@ -12,11 +12,6 @@ class QTimer;
 namespace orvandel {
 
 // What the splash is given from outside. Both must outlive the splash.
-struct SplashServices {
-    MessageSink& messages; // the card-pictures control reports to it
-    const Clock& clock;    // the copyright notice ends at the current year
-};
-
 // The start-up window: the product's name and version on the table green, without a title bar
 // and without a task-bar entry, centred on the screen. Timer1 fires once, `timerInterval`
 // milliseconds after the splash was created; it then calls `loadMainWindow` (which creates and
@@ -30,7 +25,7 @@ class SplashWindow : public QWidget {
 public:
     static constexpr int kTimerInterval = 2000;
 
-    SplashWindow(SplashServices services, std::function<void()> loadMainWindow,
+    SplashWindow(TitleServices services, std::function<void()> loadMainWindow,
                  int timerInterval = kTimerInterval);
 
 private:
@@ -38,7 +33,7 @@ private:
     void load();
     void onTimer1();
 
-    SplashServices services_;
+    TitleServices services_;
     std::function<void()> loadMainWindow_;
     QTimer* timer1_ = nullptr;
     QLabel* lblVersion_ = nullptr;

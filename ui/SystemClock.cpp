@@ -1,4 +1,4 @@
-#include "SystemClock.h"
+#include "ui/SystemClock.h"
 
 namespace orvandel {
 

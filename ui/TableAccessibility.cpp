@@ -1,9 +1,9 @@
-#include "TableAccessibility.h"
+#include "ui/TableAccessibility.h"
 
-#include "Cards.h"
-#include "FocusMark.h"
-#include "Game.h"
-#include "HandEvaluator.h"
+#include "engine/Cards.h"
+#include "engine/Game.h"
+#include "engine/HandEvaluator.h"
+#include "ui/FocusMark.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -108,7 +108,7 @@ void TableAccessibility::render(const Game& game) {
     for (int i = 0; i < kHandSize; ++i) {
         const QString n = QString::number(i + 1);
         const QString card = cardPictureName(c.imgCard[i]);
-        const bool held = c.btnCard[i].tag != "0";
+        const bool held = game.isHeld(i + 1);
         const QString state = held ? QStringLiteral("held") : QStringLiteral("not held");
         const bool faceDown = card == QLatin1String("face down");
         setName(control(window_, QStringLiteral("imgCard") + n),

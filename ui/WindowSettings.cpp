@@ -1,4 +1,6 @@
-#include "WindowSettings.h"
+#include "ui/WindowSettings.h"
+
+#include "look/Style.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,8 +81,7 @@ void WindowSettings::placeWindow(QWidget& window) const {
         window.setGeometry(QRect(windowGeometry_->topLeft(), window.size()));
         return;
     }
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
+    style::centreOnScreen(&window);
 }
 
 void WindowSettings::rememberWindow(const QWidget& window) {

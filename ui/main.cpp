@@ -1,19 +1,19 @@
-#include "GameFileDialogs.h"
-#include "HighScoreStore.h"
-#include "MainWindow.h"
-#include "ProgramVersion.h"
-#include "QtAboutService.h"
-#include "QtHelpService.h"
-#include "QtMessageBox.h"
-#include "QtWebLink.h"
-#include "RecordsWindows.h"
-#include "RememberingFileDialogs.h"
-#include "SplashWindow.h"
-#include "Style.h"
-#include "SystemClock.h"
-#include "SystemRandom.h"
-#include "TableAccessibility.h"
-#include "WindowSettings.h"
+#include "engine/SystemRandom.h"
+#include "look/Style.h"
+#include "records/HighScoreStore.h"
+#include "ui/GameFileDialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramVersion.h"
+#include "ui/QtAboutService.h"
+#include "ui/QtMessageBox.h"
+#include "ui/RecordsWindows.h"
+#include "ui/RememberingFileDialogs.h"
+#include "ui/SplashWindow.h"
+#include "ui/SystemClock.h"
+#include "ui/TableAccessibility.h"
+#include "ui/WindowSettings.h"
+#include "ui/help/QtHelpService.h"
+#include "ui/help/QtWebLink.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +25,7 @@ using namespace orvandel;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvandel Poker"));
+    QApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
     QApplication::setApplicationVersion(versionNumberText());
     QApplication::setOrganizationName(QStringLiteral("Orvandel Software"));
     style::installFontSubstitution();

@@ -4,8 +4,8 @@
 //   xvfb-run -s "-screen 0 1280x1024x24" ./build/bench/help/bench_help_cold_start
 // An optional argument names another help file.
 
-#include "QtHelpService.h"
-#include "WindowServices.h"
+#include "ui/help/QtHelpService.h"
+#include "ui/services/WindowServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

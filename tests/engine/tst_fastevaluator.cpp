@@ -1,5 +1,5 @@
-#include "FastEvaluator.h"
-#include "HandEvaluator.h"
+#include "engine/FastEvaluator.h"
+#include "engine/HandEvaluator.h"
 
 #include <QtTest>
 

@@ -1,5 +1,6 @@
-#include "TestFakes.h"
-#include "Game.h"
+#include "engine/Game.h"
+#include "engine/SystemRandom.h"
+#include "tests/support/TestFakes.h"
 
 #include <QtTest>
 #include <set>
@@ -276,18 +277,26 @@ private slots:
         }
     }
 
+    // The factors are the design's pay table, not the engine's constant.
     void payTableAndStatistics_data() {
         QTest::addColumn<QList<int>>("cards");
         QTest::addColumn<int>("category");
-        QTest::newRow("nothing") << QList<int>{2, 17, 33, 48, 9} << 0;
-        QTest::newRow("jacks") << QList<int>{11, 24, 33, 45, 3} << 1;
-        QTest::newRow("flush") << QList<int>{1, 5, 8, 11, 13} << 5;
-        QTest::newRow("full house") << QList<int>{13, 26, 39, 5, 18} << 6;
-        QTest::newRow("royal") << QList<int>{40, 49, 50, 51, 52} << 9;
+        QTest::addColumn<int>("factor");
+        QTest::newRow("nothing") << QList<int>{2, 17, 33, 48, 9} << 0 << 0;
+        QTest::newRow("jacks") << QList<int>{11, 24, 33, 45, 3} << 1 << 1;
+        QTest::newRow("two pair") << QList<int>{11, 24, 5, 18, 33} << 2 << 2;
+        QTest::newRow("three of a kind") << QList<int>{13, 26, 39, 5, 20} << 3 << 3;
+        QTest::newRow("straight") << QList<int>{5, 19, 33, 47, 9} << 4 << 4;
+        QTest::newRow("flush") << QList<int>{1, 5, 8, 11, 13} << 5 << 5;
+        QTest::newRow("full house") << QList<int>{13, 26, 39, 5, 18} << 6 << 8;
+        QTest::newRow("four of a kind") << QList<int>{13, 26, 39, 52, 5} << 7 << 25;
+        QTest::newRow("straight flush") << QList<int>{2, 3, 4, 5, 6} << 8 << 50;
+        QTest::newRow("royal") << QList<int>{40, 49, 50, 51, 52} << 9 << 600;
     }
     void payTableAndStatistics() {
         QFETCH(QList<int>, cards);
         QFETCH(int, category);
+        QFETCH(int, factor);
         Table t;
         t.deck.stack({cards[0], cards[1], cards[2], cards[3], cards[4]});
         t.game.Deal();
@@ -295,7 +304,7 @@ private slots:
             t.game.CardClick(p);
         t.game.Deal();
         QCOMPARE(int(t.s().WinningHand), category);
-        QCOMPARE(t.s().Total, 1000 - 5 + 5 * kPayFactor[category]);
+        QCOMPARE(t.s().Total, 1000 - 5 + 5 * factor);
         QCOMPARE(highlightedCount(t.c()), category == 0 ? 0 : 1);
         QCOMPARE(t.c().payLabelHighlighted[category], category != 0);
         QCOMPARE(t.s().Stats.at(1, 1), 1);
@@ -375,6 +384,89 @@ private slots:
         QCOMPARE(t.hand(), (std::array<int, 5>{20, 21, 22, 23, 24}));
     }
 
+    // The line of the last hand's win goes dark at the next first deal and at a new game.
+    void winningLineGoesDark_data() {
+        QTest::addColumn<bool>("newGame");
+        QTest::newRow("next first deal") << false;
+        QTest::newRow("new game") << true;
+    }
+    void winningLineGoesDark() {
+        QFETCH(bool, newGame);
+        Table t;
+        t.game.ToggleTips(); // no hint lights a line at the deal
+        t.dealStacked({11, 24, 33, 45, 3});
+        for (int p = 1; p <= 5; ++p)
+            t.game.CardClick(p);
+        t.game.Deal();
+        QVERIFY(t.c().payLabelHighlighted[JacksOrBetter]);
+        if (newGame)
+            t.game.NewGame();
+        else
+            t.dealStacked({2, 17, 34, 48, 6});
+        QCOMPARE(highlightedCount(t.c()), 0);
+    }
+
+    // A new game abandoning a hand sets the bet buttons from the bet, not from the hand.
+    void newGameSetsTheBetButtons_data() {
+        QTest::addColumn<int>("raises");
+        QTest::addColumn<bool>("increase");
+        QTest::addColumn<bool>("decrease");
+        QTest::newRow("bet 5") << 0 << true << false;
+        QTest::newRow("bet 50") << 9 << true << true;
+        QTest::newRow("bet 100") << 19 << false << true;
+    }
+    void newGameSetsTheBetButtons() {
+        QFETCH(int, raises);
+        QFETCH(bool, increase);
+        QFETCH(bool, decrease);
+        Table t;
+        for (int i = 0; i < raises; ++i)
+            t.game.IncreaseBet();
+        t.dealStacked({2, 17, 33, 48, 9});
+        QVERIFY(!t.c().btnIncreaseEnabled && !t.c().btnDecreaseEnabled);
+        t.game.NewGame();
+        QCOMPARE(t.c().btnIncreaseEnabled, increase);
+        QCOMPARE(t.c().btnDecreaseEnabled, decrease);
+    }
+
+    // Only a saved 1 checks Tips.
+    void savedTipsSetting_data() {
+        QTest::addColumn<int>("tipsOn");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << false;
+        QTest::newRow("-1") << -1 << false;
+    }
+    void savedTipsSetting() {
+        QFETCH(int, tipsOn);
+        QFETCH(bool, checked);
+        Table t;
+        SavedGameRecord record = t.game.SaveRecord();
+        record.TipsOn = static_cast<decltype(record.TipsOn)>(tipsOn);
+        t.game.OpenRecord(record);
+        QCOMPARE(t.c().mnuTips.checked, checked);
+    }
+
+    // The generator of real play starts a new sequence at every shuffle: a copy that reseeds
+    // leaves the sequence its original goes on with.
+    void realGeneratorReseedsAtEveryShuffle() {
+        SystemRandom original;
+        SystemRandom copy = original;
+        copy.reseed();
+        std::vector<std::uint32_t> a, b;
+        for (int i = 0; i < 8; ++i) {
+            a.push_back(original.below(1u << 31));
+            b.push_back(copy.below(1u << 31));
+        }
+        QVERIFY(a != b);
+        SystemRandom other;
+        std::vector<std::uint32_t> c;
+        for (int i = 0; i < 8; ++i)
+            c.push_back(other.below(1u << 31));
+        QVERIFY(a != c); // two games never start on the same deck
+    }
+
     void newGameKeepsBetAndAgesStatistics() {
         Table t;
         for (int i = 0; i < 14; ++i)
@@ -428,8 +520,10 @@ private slots:
         QFETCH(bool, up);
         QFETCH(int, expected);
         Table t;
-        t.game.mutableStateForTest().Bet = bet;
-        t.game.SetBtnIncreaseAndBtnDecrease();
+        // Such a bet comes only from a saved game.
+        SavedGameRecord record = t.game.SaveRecord();
+        record.Bet = bet;
+        t.game.OpenRecord(record);
         up ? t.game.IncreaseBet() : t.game.DecreaseBet();
         QCOMPARE(t.s().Bet, expected);
         QCOMPARE(t.c().txtBet, std::to_string(expected));
@@ -556,11 +650,10 @@ private slots:
         constexpr int kDeals = 26'000;
         std::array<std::array<int, 53>, 5> counts{};
         for (int n = 0; n < kDeals; ++n) {
-            game.ShuffleTheDeck();
-            for (int p = 1; p <= 5; ++p) {
-                game.DealCard(p);
+            game.NewGame();
+            game.Deal();
+            for (int p = 1; p <= 5; ++p)
                 ++counts[p - 1][game.state().Card[p - 1]];
-            }
         }
         const double expected = kDeals / 52.0;
         for (int p = 0; p < 5; ++p) {

@@ -1,5 +1,5 @@
-#include "Cards.h"
-#include "HandEvaluator.h"
+#include "engine/Cards.h"
+#include "engine/HandEvaluator.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "FastEvaluator.h"
-#include "Game.h"
-#include "HandEvaluator.h"
-#include "HoldAnalysis.h"
-#include "TestFakes.h"
+#include "engine/FastEvaluator.h"
+#include "engine/Game.h"
+#include "engine/HandEvaluator.h"
+#include "engine/HoldAnalysis.h"
+#include "tests/support/TestFakes.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "HoldAnalysis.h"
-#include "PayTableReturn.h"
+#include "engine/HoldAnalysis.h"
+#include "engine/PayTableReturn.h"
 
 #include <QtTest>
 #include <memory>

@@ -1,8 +1,8 @@
 // The strategy list: its rows' example hands; the figures orvandel-strategy prints for all deals,
 // against the list played on a random sample of deals; the help page that shows the list.
-#include "HoldAnalysis.h"
-#include "PayTableReturn.h"
-#include "Strategy.h"
+#include "engine/HoldAnalysis.h"
+#include "engine/PayTableReturn.h"
+#include "engine/Strategy.h"
 
 #include <QFile>
 #include <QProcess>

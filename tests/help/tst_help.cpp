@@ -1,8 +1,8 @@
-#include "FileBytes.h"
-#include "QtHelpService.h"
-#include "QtWebLink.h"
-#include "TestFakes.h"
-#include "WindowServices.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TestFakes.h"
+#include "ui/help/QtHelpService.h"
+#include "ui/help/QtWebLink.h"
+#include "ui/services/WindowServices.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "FileBytes.h"
-#include "HighScoreFile.h"
-#include "PlaySavedGame.h"
-#include "SavedGameFile.h"
+#include "fuzz/PlaySavedGame.h"
+#include "records/HighScoreFile.h"
+#include "records/SavedGameFile.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "FileBytes.h"
-#include "HighScoreFile.h"
+#include "records/HighScoreFile.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 

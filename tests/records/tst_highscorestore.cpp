@@ -1,6 +1,6 @@
-#include "FileBytes.h"
-#include "HighScoreStore.h"
-#include "TestFakes.h"
+#include "records/HighScoreStore.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TestFakes.h"
 
 #include <QDir>
 #include <QFile>

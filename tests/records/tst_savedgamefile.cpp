@@ -1,5 +1,5 @@
-#include "FileBytes.h"
-#include "SavedGameFile.h"
+#include "records/SavedGameFile.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtTest>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "StatisticsText.h"
+#include "records/StatisticsText.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "engine/Game.h"
 
 #include <cstdint>
 #include <deque>

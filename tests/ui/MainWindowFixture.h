@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ClickableLabel.h"
-#include "Deck.h"
-#include "GameFileDialogs.h"
-#include "HighScoreStore.h"
-#include "MainWindow.h"
-#include "RecordsWindows.h"
-#include "ServiceFakes.h"
-#include "TestFakes.h"
-#include "Twips.h"
+#include "look/Twips.h"
+#include "records/HighScoreStore.h"
+#include "tests/support/ServiceFakes.h"
+#include "tests/support/TestFakes.h"
+#include "ui/ClickableLabel.h"
+#include "ui/Deck.h"
+#include "ui/GameFileDialogs.h"
+#include "ui/MainWindow.h"
+#include "ui/RecordsWindows.h"
 
 #include <QAction>
 #include <QLabel>

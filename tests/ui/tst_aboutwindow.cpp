@@ -1,7 +1,7 @@
-#include "AboutWindow.h"
-#include "QtAboutService.h"
-#include "ServiceFakes.h"
-#include "TestFakes.h"
+#include "tests/support/ServiceFakes.h"
+#include "tests/support/TestFakes.h"
+#include "ui/AboutWindow.h"
+#include "ui/QtAboutService.h"
 
 #include <QApplication>
 #include <QLabel>

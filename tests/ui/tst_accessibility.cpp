@@ -1,9 +1,8 @@
-#include "AccessibleEventSpy.h"
-#include "HighScoresWindow.h"
-#include "MainWindowFixture.h"
-#include "SavedGameStore.h"
-#include "StatisticsWindow.h"
-#include "TableAccessibility.h"
+#include "records/SavedGameStore.h"
+#include "tests/support/AccessibleEventSpy.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/TableAccessibility.h"
+#include "ui/records/StatisticsWindow.h"
 
 #include <QAccessible>
 #include <QTableWidget>

@@ -1,6 +1,7 @@
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -18,6 +19,26 @@ void dealLowPair(Fixture& f) {
 
 QString advice(Fixture& f) {
     return f.label("lblAdvisor")->text();
+}
+
+// At the window's smallest size every line of the advice is shown whole, one under another, and
+// the advisor's line stays below the table.
+void checkAdviceFitsTheSmallestWindow(Fixture& f) {
+    f.window.resize(f.window.minimumSizeHint());
+    QCoreApplication::processEvents();
+    QLabel* line = f.label("lblAdvisor");
+    const QStringList lines = line->text().split(QLatin1Char('\n'));
+    QVERIFY(!line->text().isEmpty());
+    const QFontMetrics metrics(line->font());
+    for (const QString& text : lines)
+        QVERIFY2(metrics.horizontalAdvance(text) <= line->contentsRect().width(),
+                 qPrintable(
+                     QStringLiteral("%1 px wide: %2").arg(line->contentsRect().width()).arg(text)));
+    QVERIFY(line->contentsRect().height() >= lines.size() * metrics.height());
+    QCOMPARE(line->toolTip(), line->text());
+    const QRect table = f.window.centralWidget()->geometry();
+    QVERIFY(!f.window.statusBar()->geometry().intersects(table));
+    QVERIFY(line->rect().bottom() < f.window.statusBar()->height());
 }
 
 bool marked(Fixture& f, int position) {
@@ -81,6 +102,23 @@ private slots:
                  qPrintable(advice(f)));
     }
 
+    void adviceFitsTheSmallestWindow() {
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        // Three tens, the queen and the two of spades: every card held is a long mistake.
+        f.deck.stack({10, 23, 36, 12, 2});
+        f.key(Qt::Key_Return);
+        checkAdviceFitsTheSmallestWindow(f);
+        if (QTest::currentTestFailed())
+            return;
+        for (int p = 1; p <= 5; ++p)
+            f.key(Qt::Key_0 + p);
+        f.key(Qt::Key_Return);
+        QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 1")),
+                 qPrintable(advice(f)));
+        checkAdviceFitsTheSmallestWindow(f);
+    }
+
     void handAnalysisListsEveryHold() {
         Fixture f;
         QVERIFY(!f.action("mnuHandAnalysis")->isEnabled());
@@ -101,7 +139,10 @@ private slots:
             holds.insert(grid->item(row, 0)->text());
         }
         QCOMPARE(holds.size(), 32);
-        QCOMPARE(grid->item(31, 1)->text().toDouble() >= 0, true);
+        // Keeping all five cards, a hand of nothing, returns nothing: the last line.
+        QCOMPARE(grid->item(31, 0)->text(),
+                 QStringLiteral("2\u2660 2\u2665 7\u2663 9\u2666 K\u2663"));
+        QCOMPARE(grid->item(31, 1)->text().toDouble(), 0.0);
         window->close();
     }
 };

@@ -1,5 +1,5 @@
-#include "Deck.h"
-#include "TestFakes.h"
+#include "tests/support/TestFakes.h"
+#include "ui/Deck.h"
 
 #include <QImage>
 #include <QTest>

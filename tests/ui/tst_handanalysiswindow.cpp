@@ -1,5 +1,5 @@
-#include "MainWindowFixture.h"
-#include "SavedGameStore.h"
+#include "records/SavedGameStore.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QDialog>
 #include <QHeaderView>

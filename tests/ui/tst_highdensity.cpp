@@ -1,8 +1,8 @@
 // Run with a scale factor of 2 (set by CTest): every picture of the game is shown from its version
 // drawn at twice the size, so the table stays sharp, while every control keeps its own size.
-#include "AboutWindow.h"
-#include "MainWindowFixture.h"
-#include "SplashWindow.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/AboutWindow.h"
+#include "ui/SplashWindow.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>

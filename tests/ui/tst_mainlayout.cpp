@@ -1,4 +1,4 @@
-#include "MainLayout.h"
+#include "ui/MainLayout.h"
 
 #include <QStringList>
 #include <QTest>

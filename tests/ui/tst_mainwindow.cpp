@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
-#include "QtMessageBox.h"
-#include "SavedGameStore.h"
+#include "records/SavedGameStore.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/QtMessageBox.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "FileBytes.h"
-#include "MainWindowFixture.h"
-#include "SavedGameFile.h"
+#include "records/SavedGameFile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/ui/MainWindowFixture.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "ServiceFakes.h"
-#include "SplashWindow.h"
-#include "TestFakes.h"
+#include "tests/support/ServiceFakes.h"
+#include "tests/support/TestFakes.h"
+#include "ui/SplashWindow.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
-#include "RememberingFileDialogs.h"
-#include "WindowSettings.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/RememberingFileDialogs.h"
+#include "ui/WindowSettings.h"
 
 #include <QFileDialog>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "HelpBrowser.h"
+#include "ui/help/HelpBrowser.h"
 
 #include <QDesktopServices>
 #include <QHelpEngineCore>

@@ -1,6 +1,6 @@
-#include "HelpWindow.h"
+#include "ui/help/HelpWindow.h"
 
-#include "HelpBrowser.h"
+#include "ui/help/HelpBrowser.h"
 
 #include <QAction>
 #include <QApplication>

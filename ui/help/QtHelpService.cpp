@@ -1,6 +1,6 @@
-#include "QtHelpService.h"
+#include "ui/help/QtHelpService.h"
 
-#include "HelpWindow.h"
+#include "ui/help/HelpWindow.h"
 
 #include <QDir>
 #include <QFileInfo>

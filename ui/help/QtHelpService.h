@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowServices.h"
+#include "ui/services/WindowServices.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "QtWebLink.h"
+#include "ui/help/QtWebLink.h"
 
 #include <QDesktopServices>
 

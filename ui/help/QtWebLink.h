@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Interfaces.h"
-#include "WindowServices.h"
+#include "engine/Interfaces.h"
+#include "ui/services/WindowServices.h"
 
 #include <QUrl>
 #include <functional>

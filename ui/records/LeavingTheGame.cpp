@@ -1,7 +1,7 @@
-#include "LeavingTheGame.h"
+#include "ui/records/LeavingTheGame.h"
 
-#include "HighScoreStore.h"
-#include "HighScoresWindow.h"
+#include "records/HighScoreStore.h"
+#include "ui/records/HighScoresWindow.h"
 
 namespace orvandel {
 

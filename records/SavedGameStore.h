@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SavedGameFile.h"
+#include "records/SavedGameFile.h"
 
 #include <QString>
 

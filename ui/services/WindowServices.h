@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Interfaces.h"
+
 #include <QDate>
 #include <QString>
 
@@ -49,6 +51,13 @@ struct WindowServices {
     WebLink& web;
     AboutService& about;
     const Clock& clock;
+};
+
+// What the windows that show the program's title and copyright (the splash and About windows)
+// are given.
+struct TitleServices {
+    MessageSink& messages; // the card-pictures control reports to it
+    const Clock& clock;    // the copyright notice ends at the current year
 };
 
 // The maker's home page, opened by every window's web-link menu item.

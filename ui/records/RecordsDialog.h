@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowServices.h"
+#include "ui/services/WindowServices.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildHelpMenu();
+    void addExitAndHelpMenu();
 
     WindowServices services_;
     QString helpTopic_;

@@ -1,7 +1,7 @@
-#include "RecordsGrid.h"
+#include "ui/records/RecordsGrid.h"
 
-#include "Style.h"
-#include "Twips.h"
+#include "look/Style.h"
+#include "look/Twips.h"
 
 #include <QEvent>
 #include <QHeaderView>

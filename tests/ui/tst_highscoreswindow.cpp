@@ -1,10 +1,10 @@
-#include "FileBytes.h"
-#include "HighScoreStore.h"
-#include "HighScoresWindow.h"
-#include "LeavingTheGame.h"
-#include "ServiceFakes.h"
-#include "TestFakes.h"
-#include "Twips.h"
+#include "look/Twips.h"
+#include "records/HighScoreStore.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ServiceFakes.h"
+#include "tests/support/TestFakes.h"
+#include "ui/records/HighScoresWindow.h"
+#include "ui/records/LeavingTheGame.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "SavedGameStore.h"
+#include "records/SavedGameStore.h"
 
-#include "WholeFile.h"
+#include "records/WholeFile.h"
 
 #include <QFile>
 #include <stdexcept>

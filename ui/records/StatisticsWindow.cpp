@@ -1,9 +1,9 @@
-#include "StatisticsWindow.h"
+#include "ui/records/StatisticsWindow.h"
 
-#include "RecordsGrid.h"
-#include "StatisticsText.h"
-#include "Style.h"
-#include "Twips.h"
+#include "look/Style.h"
+#include "look/Twips.h"
+#include "records/StatisticsText.h"
+#include "ui/records/RecordsGrid.h"
 
 #include <QPushButton>
 #include <QTableWidget>

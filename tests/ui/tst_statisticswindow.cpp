@@ -1,6 +1,6 @@
-#include "ServiceFakes.h"
-#include "StatisticsWindow.h"
-#include "Twips.h"
+#include "look/Twips.h"
+#include "tests/support/ServiceFakes.h"
+#include "ui/records/StatisticsWindow.h"
 
 #include <QAction>
 #include <QPushButton>

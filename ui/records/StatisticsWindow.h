@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameStats.h"
-#include "RecordsDialog.h"
+#include "engine/GameStats.h"
+#include "ui/records/RecordsDialog.h"
 
 #include <QPointF>
 

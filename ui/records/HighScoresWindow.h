@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HighScoreFile.h"
-#include "RecordsDialog.h"
+#include "records/HighScoreFile.h"
+#include "ui/records/RecordsDialog.h"
 
 #include <QPointF>
 #include <cstdint>

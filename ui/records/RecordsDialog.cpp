@@ -1,14 +1,13 @@
-#include "RecordsDialog.h"
+#include "ui/records/RecordsDialog.h"
 
-#include "Style.h"
-#include "Twips.h"
+#include "look/Style.h"
+#include "look/Twips.h"
+#include "ui/services/HelpMenu.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace orvandel {
@@ -55,29 +54,17 @@ QAction* RecordsDialog::addMenuItem(QMenu* menu, const char* name, const QString
     return action;
 }
 
-void RecordsDialog::buildHelpMenu() {
+void RecordsDialog::addExitAndHelpMenu() {
     QAction* exit =
         addMenuItem(fileMenu_, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::Key_F3));
     connect(exit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents =
-        addMenuItem(help, "mnuContents", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
-    connect(contents, &QAction::triggered, this,
-            [this] { services_.help.help(HelpCommand::DisplayTopic, helpTopic_); });
-    QAction* index = addMenuItem(help, "mnuIndex", QStringLiteral("&Index"));
-    connect(index, &QAction::triggered, this,
-            [this] { services_.help.help(HelpCommand::DisplayIndex, QString()); });
-    QAction* web = addMenuItem(help, "mnuOrvandel", QStringLiteral("Orvandel Software on the Web"));
-    connect(web, &QAction::triggered, this, [this] { services_.web.HyperJump(kMakerWebAddress); });
-    QAction* about = addMenuItem(help, "mnuAbout", QStringLiteral("&About..."));
-    connect(about, &QAction::triggered, this, [this] { services_.about.showAbout(this); });
+    addHelpMenu(menuBar_, this, services_, HelpCommand::DisplayTopic, helpTopic_,
+                QStringLiteral("Orvandel Software on the Web"));
 }
 
 void RecordsDialog::finishWindow(double clientWidth, double clientHeight, double minOuterWidth,
                                  double minOuterHeight) {
-    buildHelpMenu();
+    addExitAndHelpMenu();
 
     const QSize minimum =
         twips::size(minOuterWidth - twips::kFrameWidth, minOuterHeight - twips::kFrameHeight);
@@ -91,9 +78,7 @@ void RecordsDialog::finishWindow(double clientWidth, double clientHeight, double
     layout()->activate(); // sizes the client area now, before the window is first shown
     layoutControls();
 
-    if (QScreen* screen =
-            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    style::centreOnScreen(this);
 }
 
 double RecordsDialog::outerWidthTwips() const {

@@ -1,9 +1,9 @@
-#include "HighScoresWindow.h"
+#include "ui/records/HighScoresWindow.h"
 
-#include "HighScoreStore.h"
-#include "RecordsGrid.h"
-#include "Style.h"
-#include "Twips.h"
+#include "look/Style.h"
+#include "look/Twips.h"
+#include "records/HighScoreStore.h"
+#include "ui/records/RecordsGrid.h"
 
 #include <QAction>
 #include <QGuiApplication>
