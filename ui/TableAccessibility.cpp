@@ -96,6 +96,9 @@ TableAccessibility::TableAccessibility(QWidget& window) : window_(window) {
 }
 
 void TableAccessibility::announce(const QString& text) {
+    // The same result twice running is still news: the name is cleared first, so that readers
+    // that listen for name changes hear it again.
+    announcement_->setAccessibleName(QString());
     announcement_->setAccessibleName(text);
     QAccessibleEvent alert(announcement_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
