@@ -41,9 +41,11 @@ HighScoreStore::HighScoreStore(const QString& programFolder, const QString& data
                                MessageSink& messages, WritableCheck isWritable)
     : messages_(messages), table_(decode(encode(defaultHighScoreTable()))) {
     const QString inProgramFolder = QDir(programFolder).filePath(QLatin1String(kFileName));
+    const bool folderWritable = isWritable(programFolder);
     const bool useProgramFolder =
-        isWritable(programFolder) ||
-        (QFileInfo::exists(inProgramFolder) && isWritable(inProgramFolder));
+        folderWritable || (QFileInfo::exists(inProgramFolder) && isWritable(inProgramFolder));
+    // No new file can be made beside the table there, so it is overwritten where it stands.
+    writeInPlace_ = useProgramFolder && !folderWritable;
     path_ =
         useProgramFolder ? inProgramFolder : QDir(dataFolder).filePath(QLatin1String(kFileName));
     if (!useProgramFolder && QFileInfo::exists(inProgramFolder))
@@ -51,50 +53,36 @@ HighScoreStore::HighScoreStore(const QString& programFolder, const QString& data
 }
 
 void HighScoreStore::prepare() {
-    if (failed_) {
-        table_ = prepareHighScoreTable(table_).table;
-        return;
-    }
-    std::optional<QByteArray> bytes = readBytes();
-    if (!bytes)
-        return; // reported; the table in memory is the default table
-    const PreparedHighScores prepared = prepareHighScoreTable(decode(*bytes));
+    const std::optional<QByteArray> onDisk = readBytes();
+    QByteArray bytes = onDisk.value_or(encode(table_));
+    const PreparedHighScores prepared = prepareHighScoreTable(decode(bytes));
     for (int place = 1; place <= kHighScorePlaces; ++place) {
         if (prepared.changed[static_cast<std::size_t>(place - 1)])
-            patchRecord(*bytes, place, prepared.table[static_cast<std::size_t>(place - 1)]);
+            patchRecord(bytes, place, prepared.table[static_cast<std::size_t>(place - 1)]);
     }
-    table_ = decode(*bytes);
-    if (prepared.anyChanged())
-        writeBytes(*bytes);
+    table_ = decode(bytes);
+    if (onDisk && prepared.anyChanged())
+        writeBytes(bytes);
 }
 
 HighScoreTable HighScoreStore::read() {
-    if (!failed_) {
-        if (const std::optional<QByteArray> bytes = readBytes())
-            table_ = decode(*bytes);
-    }
+    if (const std::optional<QByteArray> bytes = readBytes())
+        table_ = decode(*bytes);
     return table_;
 }
 
 bool HighScoreStore::writeTable(const HighScoreTable& table) {
     const QByteArray bytes = encode(table);
     table_ = decode(bytes); // names as the file keeps them: cut to 25 characters and padded
-    return !failed_ && writeBytes(bytes);
+    return readBytes() && writeBytes(bytes);
 }
 
 bool HighScoreStore::writeRecord(int place, const HighScoreRecord& record) {
-    if (failed_) {
-        QByteArray bytes = encode(table_);
-        patchRecord(bytes, place, record);
-        table_ = decode(bytes);
-        return false;
-    }
-    std::optional<QByteArray> bytes = readBytes();
-    if (!bytes)
-        return writeRecord(place, record); // now failed: the table in memory takes the record
-    patchRecord(*bytes, place, record);
-    table_ = decode(*bytes);
-    return writeBytes(*bytes);
+    const std::optional<QByteArray> onDisk = readBytes();
+    QByteArray bytes = onDisk.value_or(encode(table_));
+    patchRecord(bytes, place, record);
+    table_ = decode(bytes);
+    return onDisk && writeBytes(bytes);
 }
 
 bool HighScoreStore::saveNewScore(const HighScoreTable& table, int place,
@@ -113,6 +101,8 @@ bool HighScoreStore::saveNewScore(const HighScoreTable& table, int place,
 }
 
 std::optional<QByteArray> HighScoreStore::readBytes() {
+    if (failed_)
+        return std::nullopt; // the table is kept in memory only
     const bool copyMade = QFileInfo::exists(path_) || readOnlyTable_.isEmpty();
     QFile file(copyMade ? path_ : readOnlyTable_);
     if (!file.exists())
@@ -135,8 +125,7 @@ bool HighScoreStore::writeBytes(const QByteArray& bytes) {
         fail(saveFailed.arg(where, QStringLiteral("its folder could not be created")));
         return false;
     }
-    // Where only the file, not its folder, may be written, it is written in place.
-    const QString problem = writeWholeFile(path_, bytes, true);
+    const QString problem = writeWholeFile(path_, bytes, writeInPlace_);
     if (!problem.isEmpty()) {
         fail(saveFailed.arg(where, problem));
         return false;
@@ -145,8 +134,6 @@ bool HighScoreStore::writeBytes(const QByteArray& bytes) {
 }
 
 void HighScoreStore::fail(const QString& message) {
-    if (failed_)
-        return;
     failed_ = true;
     problem_ = message;
     messages_.showMessage(

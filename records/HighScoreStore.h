@@ -60,12 +60,18 @@ public:
     bool saveNewScore(const HighScoreTable& table, int place, const HighScoreRecord& record);
 
 private:
-    // The file's bytes (empty when it does not exist), or nothing when it cannot be read.
+    // The file's bytes (empty when it does not exist), or nothing once the table is kept in
+    // memory only: a read that fails is reported and starts that. Every change reads first, so
+    // this is where the store learns whether the file is still in play, and no failure is
+    // reported twice.
     std::optional<QByteArray> readBytes();
     bool writeBytes(const QByteArray& bytes);
+    // Reports the failure and keeps the table in memory from then on.
     void fail(const QString& message);
 
     QString path_;
+    // The table stands in a folder that may not be written, so it is written in place.
+    bool writeInPlace_ = false;
     // The read-only table read while `path_` does not exist yet; empty when there is none.
     QString readOnlyTable_;
     MessageSink& messages_;

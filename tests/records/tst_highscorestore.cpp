@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 using namespace orvandel;
 using namespace orvandel::test;
@@ -43,6 +45,7 @@ private slots:
     void location_data();
     void location();
     void readOnlyTableIsCopiedWhenWritten();
+    void writableFileInReadOnlyFolderIsWrittenInPlace();
     void readOnlyProgramFolderOnDisk();
     void failure_data();
     void failure();
@@ -256,24 +259,61 @@ void TestHighScoreStore::failure() {
     RecordingMessages messages;
     HighScoreStore store(program_, data_, messages, isWritable);
     store.prepare();
-    // Leaving the game must not see a table of zeros and offer every credit.
-    for (const HighScoreRecord& r : store.read())
-        QCOMPARE(r.Score, 1000);
-
-    HighScoreTable table = defaultHighScoreTable();
-    table[0] = {5000, "First"};
-    QVERIFY(!store.writeTable(table));
-    QVERIFY(!store.writeRecord(2, {3000, "Second"}));
-
+    // Leaving the game reads the tenth score: it must not see a table of zeros and offer every
+    // credit.
+    QCOMPARE(store.read()[9].Score, 1000);
     QCOMPARE(messages.shown.size(), std::size_t(1));
-    const QString message = QString::fromStdString(messages.shown.front());
-    QVERIFY2(message.contains(QDir::toNativeSeparators(store.filePath())), qPrintable(message));
-    QVERIFY2(message.endsWith(QLatin1String("The game goes on without it.")), qPrintable(message));
+    const QString problem = QString::fromStdString(messages.shown.front());
+    QVERIFY2(problem.contains(QDir::toNativeSeparators(store.filePath())), qPrintable(problem));
+    QVERIFY2(problem.endsWith(QLatin1String("The game goes on without it.")), qPrintable(problem));
+
+    // A new score goes in second; the lower ones move down.
+    HighScoreTable table = store.read();
+    std::move_backward(table.begin() + 1, table.end() - 1, table.end());
+    table[1] = {3000, ""};
+    QVERIFY(!store.saveNewScore(table, 2, {3000, "Second"}));
+
+    // The player hears once that the table is not kept, and once that this score was not saved.
+    QCOMPARE(messages.shown.size(), std::size_t(2));
+    const QString notSaved = QString::fromStdString(messages.shown.back());
+    QVERIFY2(notSaved.contains(QDir::toNativeSeparators(store.filePath())), qPrintable(notSaved));
+    QVERIFY2(notSaved.endsWith(QLatin1String(". Your score was not saved.")), qPrintable(notSaved));
     // The game goes on with the table in memory.
     const HighScoreTable read = store.read();
-    QCOMPARE(read[0].Score, 5000);
+    QCOMPARE(read[0].Score, 1000);
     QCOMPARE(read[1].Score, 3000);
     QCOMPARE(read[1].PlayerName, std::string("Second                   "));
+    QCOMPARE(read[2].Score, 1000);
+    QCOMPARE(messages.shown.size(), std::size_t(2));
+}
+
+void TestHighScoreStore::writableFileInReadOnlyFolderIsWrittenInPlace() {
+    const QByteArray existing = keptRecords(10);
+    writeFile(programFile(), existing);
+    // Permissions do not hold back root, so the store is told that only the file may be written.
+    auto isWritable = [this](const QString& path) {
+        return QDir(path) != QDir(program_) && HighScoreStore::isWritableOnDisk(path);
+    };
+    // A file replaced through its folder would leave this handle on the old bytes.
+    QFile before(programFile());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+
+    RecordingMessages messages;
+    {
+        HighScoreStore store(program_, data_, messages, isWritable);
+        store.prepare();
+        QVERIFY(store.writeRecord(10, {2000, "New"}));
+    }
+
+    QByteArray expected = existing;
+    expected.replace(9 * 32, 32, highScoreRecordBytes(2000, "New"));
+    QCOMPARE(readFile(programFile()), expected);
+    QCOMPARE(before.readAll(), expected);
+    QVERIFY(!QFileInfo::exists(dataFile()));
+    HighScoreStore again(program_, data_, messages, isWritable);
+    again.prepare();
+    QCOMPARE(again.read()[9].Score, 2000);
+    QVERIFY(messages.shown.empty());
 }
 
 QTEST_GUILESS_MAIN(TestHighScoreStore)
