@@ -35,10 +35,10 @@ struct ReviewedHand {
 
 struct ReviewTotals {
     int hands = 0;
-    int costlyHolds = 0;  // holds worth less than the best
-    double holdCost = 0;  // credits lost to them, on average
+    int costlyHolds = 0;   // holds worth less than the best
+    double holdCost = 0;   // credits lost to them, on average
     int stakesAgainst = 0; // stakes against the advice of a known return
-    double stakeCost = 0; // credits lost to them, on average
+    double stakeCost = 0;  // credits lost to them, on average
 };
 
 // The review of the game in play: every hand from its deal to its draw. A hand enters the review

@@ -41,6 +41,7 @@ AdvisorPanel::AdvisorPanel(QMainWindow& window, const Game& game)
     bar->hide();
 
     nextHand_ = new NextHandReturn(this);
+    nextHand_->setObjectName(QStringLiteral("nextHandReturn"));
     connect(nextHand_, &NextHandReturn::changed, this, &AdvisorPanel::updateLine);
 }
 

@@ -58,8 +58,8 @@ DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget
         label->setObjectName(QStringLiteral("deckCard%1").arg(card));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(style::font(11));
-        label->setStyleSheet(kCardStyle.arg(red(card) ? QStringLiteral("rgb(192,0,0)")
-                                                      : QStringLiteral("black")));
+        label->setStyleSheet(
+            kCardStyle.arg(red(card) ? QStringLiteral("rgb(192,0,0)") : QStringLiteral("black")));
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid->addWidget(label, (card - 1) / 13, (card - 1) % 13);
         card_[card] = label;

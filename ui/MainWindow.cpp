@@ -268,8 +268,7 @@ void MainWindow::buildMenus() {
     connect(mnuHandAnalysis_, &QAction::triggered, advisor_, &AdvisorPanel::showHandAnalysis);
     connect(action(game, "mnuDeck", QStringLiteral("Dec&k..."), QKeySequence(Qt::Key_F7)),
             &QAction::triggered, advisor_, &AdvisorPanel::showDeck);
-    connect(action(game, "mnuReview", QStringLiteral("Game &Review..."),
-                   QKeySequence(Qt::Key_F8)),
+    connect(action(game, "mnuReview", QStringLiteral("Game &Review..."), QKeySequence(Qt::Key_F8)),
             &QAction::triggered, advisor_, &AdvisorPanel::showReview);
     separator(game, "mnuSpacer2");
     mnuStatistics_ =

@@ -48,8 +48,7 @@ void NextHandReturn::compute(CardSet deck) {
         // Handed to the window's thread; the destructor waits for this worker before the object
         // goes, and an event still queued then goes with it.
         QMetaObject::invokeMethod(
-            this, [this, generation, value] { deliver(generation, value); },
-            Qt::QueuedConnection);
+            this, [this, generation, value] { deliver(generation, value); }, Qt::QueuedConnection);
     });
     emit changed();
 }

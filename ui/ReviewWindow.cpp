@@ -115,9 +115,9 @@ void ReviewWindow::refresh() {
         grid_->setItem(row, HoldCost, cell(credits(hand.holdCost)));
         if (hand.deckReturn) {
             const int advised = advisedStake(*hand.deckReturn);
-            grid_->setItem(row, DeckReturn,
-                           cell(QString::number(*hand.deckReturn * 100, 'f', 2) +
-                                QStringLiteral(" %")));
+            grid_->setItem(
+                row, DeckReturn,
+                cell(QString::number(*hand.deckReturn * 100, 'f', 2) + QStringLiteral(" %")));
             grid_->setItem(row, Advice,
                            cell(QStringLiteral("%1 (%2)").arg(advised).arg(
                                hand.followedAdvice ? QStringLiteral("followed")
