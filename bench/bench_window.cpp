@@ -1,13 +1,19 @@
-// Speed of the table: from a press of Deal (or Draw) to the repainted window, offscreen.
+// Speed of the table: from a press of Deal (or Draw) to the repainted window, offscreen; and how
+// long the window's event loop can go without a turn while the next hand's return is computed.
+#include "engine/CardCodes.h"
 #include "engine/SystemRandom.h"
 #include "records/HighScoreStore.h"
 #include "ui/GameFileDialogs.h"
 #include "ui/MainWindow.h"
+#include "ui/NextHandReturn.h"
 #include "ui/RecordsWindows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 using namespace orvandel;
@@ -62,6 +68,40 @@ void BM_DealToRepaintedTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DealToRepaintedTable)->Unit(benchmark::kMicrosecond);
+
+// One computation of the next hand's return, on the worker, while a timer asks the event loop for
+// a turn every millisecond. The counter is the longest gap between two turns, in milliseconds,
+// over all iterations: the longest the window could have stayed unpainted. The decks alternate
+// between the fresh deck and a 47-card deck with no two suits alike, so that every request is
+// new.
+void BM_EventLoopWhileComputing(benchmark::State& state) {
+    CardSet without = 0;
+    for (const char* code : {"As", "5s", "2d", "3c", "4h"})
+        without |= cardBit(*cardFromCode(code));
+    const std::array<CardSet, 2> decks{kFullDeck, kFullDeck & ~without};
+    NextHandReturn next;
+    QElapsedTimer clock;
+    qint64 lastTurn = 0;
+    qint64 longestGap = 0;
+    QTimer ticks;
+    ticks.setInterval(1);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestGap = std::max(longestGap, now - lastTurn);
+        lastTurn = now;
+    });
+    clock.start();
+    ticks.start();
+    std::size_t request = 0;
+    for (auto _ : state) {
+        lastTurn = clock.nsecsElapsed();
+        next.compute(decks[request++ % decks.size()]);
+        while (next.status() != NextHandReturn::Status::Known)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    state.counters["longest_gap_ms"] = static_cast<double>(longestGap) / 1e6;
+}
+BENCHMARK(BM_EventLoopWhileComputing)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

@@ -3,8 +3,15 @@
 #include "engine/DeckReturn.h"
 
 #include <bit>
+#include <sys/resource.h>
 
 namespace orvandel {
+
+namespace {
+
+constexpr int kWorkerNice = 10;
+
+} // namespace
 
 NextHandReturn::NextHandReturn(QObject* parent, PayTable pay) : QObject(parent), pay_(pay) {
     pool_.setMaxThreadCount(1);
@@ -42,6 +49,10 @@ void NextHandReturn::compute(CardSet deck) {
     cancel_ = cancel;
     // The worker holds its own copies: nothing it reads changes under it.
     pool_.start([this, deck, pay = pay_, cancel, generation] {
+        // The worker and the threads it starts give way to the window's thread whenever they
+        // compete for a core, so the table keeps repainting while the figure is computed. On
+        // Linux a thread's nice value is its own and its new threads inherit it.
+        setpriority(PRIO_PROCESS, 0, kWorkerNice);
         std::optional<double> value = deckReturn(deck, pay, *cancel);
         if (!value)
             return;

@@ -110,6 +110,12 @@ private slots:
         QCOMPARE(line(f), figureLine(deckReturn(kFullDeck, gamePayTable()), 52));
         for (const QString& text : shown)
             QVERIFY2(!text.contains(QStringLiteral("44 cards left):")), qPrintable(text));
+
+        // The window closes while the next figure is being computed: the worker is cancelled and
+        // waited for, and nothing reaches the window once it is gone.
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_Return);
+        QCOMPARE(next->status(), NextHandReturn::Status::Computing);
     }
 
     void offShowsNothingAndComputesNothing() {
