@@ -10,7 +10,9 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 #include <bit>
 
 namespace orvandel {
@@ -19,6 +21,29 @@ namespace {
 
 QString holdName(const std::array<int, 5>& hand, unsigned mask) {
     return QString::fromStdString(holdText(hand, mask));
+}
+
+// A window that follows the play goes beside the table where the screen has room: right of it,
+// or below it; else left of it, or above it. It stays on the screen.
+void placeBesideTable(const QWidget& table, QWidget* window, Qt::Edge side) {
+    const QRect screen = table.screen()->availableGeometry();
+    const QRect outer = table.frameGeometry();
+    const QSize size = window->frameGeometry().size();
+    QPoint at;
+    if (side == Qt::RightEdge) {
+        at = {outer.right() + 1, outer.top()};
+        if (at.x() + size.width() > screen.right() + 1)
+            at.setX(outer.left() - size.width());
+    } else {
+        at = {outer.left(), outer.bottom() + 1};
+        if (at.y() + size.height() > screen.bottom() + 1)
+            at.setY(outer.top() - size.height());
+    }
+    at.setX(std::clamp(at.x(), screen.left(),
+                       std::max(screen.left(), screen.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), screen.top(),
+                       std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    window->move(at);
 }
 
 QString ofTheBet(double expected) {
@@ -204,6 +229,7 @@ void AdvisorPanel::showDeck() {
         deckWindow_ = new DeckWindow(game_, *nextHand_, &window_);
         connect(this, &AdvisorPanel::deckChanged, deckWindow_, &DeckWindow::refresh);
         connect(nextHand_, &NextHandReturn::changed, deckWindow_, &DeckWindow::refresh);
+        placeBesideTable(window_, deckWindow_, Qt::RightEdge);
     }
     deckWindow_->refresh();
     deckWindow_->show();
@@ -215,6 +241,7 @@ void AdvisorPanel::showReview() {
     if (!reviewWindow_) {
         reviewWindow_ = new ReviewWindow(review_, &window_);
         connect(this, &AdvisorPanel::reviewChanged, reviewWindow_, &ReviewWindow::refresh);
+        placeBesideTable(window_, reviewWindow_, Qt::BottomEdge);
     }
     reviewWindow_->refresh();
     reviewWindow_->show();

@@ -6,6 +6,7 @@
 #include "look/Style.h"
 #include "ui/NextHandReturn.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -60,10 +61,14 @@ DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget
         label->setFont(style::font(11));
         label->setStyleSheet(
             kCardStyle.arg(red(card) ? QStringLiteral("rgb(192,0,0)") : QStringLiteral("black")));
-        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // A small card of the same shape for every card, wide enough for the widest one.
+        const QFontMetrics metrics(label->font());
+        label->setFixedSize(metrics.horizontalAdvance(QStringLiteral("10\u2665")) + 14,
+                            metrics.height() * 2 + 8);
         grid->addWidget(label, (card - 1) / 13, (card - 1) % 13);
         card_[card] = label;
     }
+    grid->setAlignment(Qt::AlignCenter); // a larger window gives the deck room around it
     layout->addLayout(grid, 1);
 
     return_ = infoLabel("lblDeckReturn", this);

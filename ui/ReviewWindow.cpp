@@ -73,6 +73,7 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner)
     grid_->setObjectName(QStringLiteral("fgReview"));
     grid_->setStyleSheet(
         QStringLiteral("QTableView { gridline-color: rgb(192,192,192); background: %1; }"
+                       "QHeaderView { background: %1; }"
                        "QHeaderView::section { background: %2; color: black; padding: 2px 4px; "
                        "border: none; border-right: 1px solid rgb(192,192,192); "
                        "border-bottom: 1px solid rgb(192,192,192); }")
@@ -97,7 +98,8 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner)
     layout->addWidget(totals_);
 
     refresh();
-    resize(760, 420);
+    setMinimumSize(420, 260);
+    resize(780, 420);
 }
 
 void ReviewWindow::refresh() {
