@@ -96,16 +96,16 @@ void AdvisorPanel::setOn(bool on) {
         advisor_.analyseDeal(game_.state());
     if (on && advisor_.hasAnalysis())
         showBestHold();
-    if (on)
-        computeNextHand();
-    else
-        nextHand_->stop();
+    computeNextHand();
     updateLine();
 }
 
 void AdvisorPanel::computeNextHand() {
-    if (on_ && !game_.awaitingDraw())
+    // Nothing runs with the advisor off, during a hand, or once the game is over.
+    if (on_ && !game_.awaitingDraw() && game_.controls().btnDeal.enabled)
         nextHand_->compute(undealtCards(game_.state()));
+    else
+        nextHand_->stop();
 }
 
 void AdvisorPanel::gameStarted() {
@@ -114,8 +114,6 @@ void AdvisorPanel::gameStarted() {
     if (on_ && game_.awaitingDraw())
         advisor_.analyseDeal(game_.state());
     // A game opened with a hand on the table has no next hand to compute until its draw.
-    if (game_.awaitingDraw())
-        nextHand_->stop();
     computeNextHand();
     showAdvice({});
     emit deckChanged();
