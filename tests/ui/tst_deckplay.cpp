@@ -200,6 +200,48 @@ private slots:
                  qPrintable(f.label("lblReviewTotals")->text()));
     }
 
+    // An opened game starts an empty review. Opened between hands, its deck's figure is computed;
+    // opened with a hand on the table, the hand is not reviewed, and the figure waits for the draw.
+    void openedGameStartsAnEmptyReview_data() {
+        QTest::addColumn<bool>("savedMidHand");
+        QTest::newRow("saved between hands") << false;
+        QTest::newRow("saved with a hand dealt") << true;
+    }
+    void openedGameStartsAnEmptyReview() {
+        QFETCH(bool, savedMidHand);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.opg"));
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        deal(f, kLowPair);
+        drawHolding(f, {1, 2});
+        if (savedMidHand)
+            f.key(Qt::Key_Return);
+        f.files.answers.push_back(path);
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        const CardSet saved = undealtCards(f.window.game().state());
+        if (savedMidHand)
+            drawHolding(f, {});
+        f.key(Qt::Key_F8);
+        auto* grid = f.window.findChild<QTableWidget*>(QStringLiteral("fgReview"));
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), savedMidHand ? 2 : 1);
+
+        f.files.answers.push_back(path);
+        f.key(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(f.messages.shown.empty());
+        QCOMPARE(grid->rowCount(), 0);
+        if (savedMidHand) {
+            QCOMPARE(nextHand(f)->status(), NextHandReturn::Status::Idle);
+            drawHolding(f, {});
+            QCOMPARE(grid->rowCount(), 0);
+            QTRY_VERIFY2(hasFigure(line(f)), qPrintable(line(f)));
+        } else {
+            QTRY_COMPARE(line(f),
+                         figureLine(deckReturn(saved, gamePayTable()), std::popcount(saved)));
+        }
+    }
+
     void deckWindowGreysTheDealtCards() {
         Fixture f;
         f.key(Qt::Key_F7);
