@@ -275,7 +275,7 @@ void TestHelp::contentsAndIndexNameEveryWindowAndKey_data() {
                                               << "Welcome.htm#keys";
     QTest::newRow("index: hold keys") << false << "1 to 5 (hold keys)"
                                       << "Welcome.htm#keys";
-    QTest::newRow("contents: next hand") << true << "The next hand: what the deck left is worth"
+    QTest::newRow("contents: next hand") << true << "The next hand's return"
                                          << "Strategy.htm#nexthand";
     QTest::newRow("contents: review") << true << "The review of the game"
                                       << "Strategy.htm#review";
