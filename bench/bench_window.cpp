@@ -69,12 +69,13 @@ void BM_DealToRepaintedTable(benchmark::State& state) {
 }
 BENCHMARK(BM_DealToRepaintedTable)->Unit(benchmark::kMicrosecond);
 
-// One computation of the next hand's return, on the worker, while a timer asks the event loop for
-// a turn every millisecond. The counter is the longest gap between two turns, in milliseconds,
-// over all iterations: the longest the window could have stayed unpainted. The decks alternate
-// between the fresh deck and a 47-card deck with no two suits alike, so that every request is
-// new.
-void BM_EventLoopWhileComputing(benchmark::State& state) {
+// The longest gap between two turns of the event loop, in milliseconds, while a timer asks for a
+// turn every millisecond. With `compute`, each iteration is one computation of the next hand's
+// return on the worker, the decks alternating between the fresh deck and a 47-card deck with no
+// two suits alike so that every request is new: the longest the window could have stayed
+// unpainted. Without, each iteration idles for 50 ms: the pauses that the machine's other work
+// causes anyway, for comparison.
+void eventLoopGaps(benchmark::State& state, bool compute) {
     CardSet without = 0;
     for (const char* code : {"As", "5s", "2d", "3c", "4h"})
         without |= cardBit(*cardFromCode(code));
@@ -95,13 +96,28 @@ void BM_EventLoopWhileComputing(benchmark::State& state) {
     std::size_t request = 0;
     for (auto _ : state) {
         lastTurn = clock.nsecsElapsed();
-        next.compute(decks[request++ % decks.size()]);
-        while (next.status() != NextHandReturn::Status::Known)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (compute) {
+            next.compute(decks[request++ % decks.size()]);
+            while (next.status() != NextHandReturn::Status::Known)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            const qint64 end = lastTurn + 50'000'000;
+            while (clock.nsecsElapsed() < end)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
     state.counters["longest_gap_ms"] = static_cast<double>(longestGap) / 1e6;
 }
+
+void BM_EventLoopWhileComputing(benchmark::State& state) {
+    eventLoopGaps(state, true);
+}
 BENCHMARK(BM_EventLoopWhileComputing)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_EventLoopIdle(benchmark::State& state) {
+    eventLoopGaps(state, false);
+}
+BENCHMARK(BM_EventLoopIdle)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

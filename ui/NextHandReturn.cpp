@@ -9,7 +9,7 @@ namespace orvandel {
 
 namespace {
 
-constexpr int kWorkerNice = 10;
+constexpr int kWorkerNice = 19;
 
 } // namespace
 
