@@ -1,13 +1,19 @@
-// Speed of the table: from a press of Deal (or Draw) to the repainted window, offscreen.
+// Speed of the table: from a press of Deal (or Draw) to the repainted window, offscreen; and how
+// long the window's event loop can go without a turn while the next hand's return is computed.
+#include "engine/CardCodes.h"
 #include "engine/SystemRandom.h"
 #include "records/HighScoreStore.h"
 #include "ui/GameFileDialogs.h"
 #include "ui/MainWindow.h"
+#include "ui/NextHandReturn.h"
 #include "ui/RecordsWindows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 using namespace orvandel;
@@ -62,6 +68,56 @@ void BM_DealToRepaintedTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DealToRepaintedTable)->Unit(benchmark::kMicrosecond);
+
+// The longest gap between two turns of the event loop, in milliseconds, while a timer asks for a
+// turn every millisecond. With `compute`, each iteration is one computation of the next hand's
+// return on the worker, the decks alternating between the fresh deck and a 47-card deck with no
+// two suits alike so that every request is new: the longest the window could have stayed
+// unpainted. Without, each iteration idles for 50 ms: the pauses that the machine's other work
+// causes anyway, for comparison.
+void eventLoopGaps(benchmark::State& state, bool compute) {
+    CardSet without = 0;
+    for (const char* code : {"As", "5s", "2d", "3c", "4h"})
+        without |= cardBit(*cardFromCode(code));
+    const std::array<CardSet, 2> decks{kFullDeck, kFullDeck & ~without};
+    NextHandReturn next;
+    QElapsedTimer clock;
+    qint64 lastTurn = 0;
+    qint64 longestGap = 0;
+    QTimer ticks;
+    ticks.setInterval(1);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestGap = std::max(longestGap, now - lastTurn);
+        lastTurn = now;
+    });
+    clock.start();
+    ticks.start();
+    std::size_t request = 0;
+    for (auto _ : state) {
+        lastTurn = clock.nsecsElapsed();
+        if (compute) {
+            next.compute(decks[request++ % decks.size()]);
+            while (next.status() != NextHandReturn::Status::Known)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            const qint64 end = lastTurn + 50'000'000;
+            while (clock.nsecsElapsed() < end)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    state.counters["longest_gap_ms"] = static_cast<double>(longestGap) / 1e6;
+}
+
+void BM_EventLoopWhileComputing(benchmark::State& state) {
+    eventLoopGaps(state, true);
+}
+BENCHMARK(BM_EventLoopWhileComputing)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_EventLoopIdle(benchmark::State& state) {
+    eventLoopGaps(state, false);
+}
+BENCHMARK(BM_EventLoopIdle)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

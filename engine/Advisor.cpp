@@ -21,9 +21,7 @@ Advisor::Verdict Advisor::judgeDraw(unsigned heldMask, int bet) {
     verdict.chosen = *std::find_if(holds_->begin(), holds_->end(),
                                    [heldMask](const HoldValue& h) { return h.mask == heldMask; });
     // Holds of equal worth are both right: only a strictly lower expected return is a mistake.
-    // The sums are exact integers, so the comparison is exact too.
-    verdict.mistake = verdict.chosen.paySum * static_cast<double>(verdict.best.drawCount) <
-                      verdict.best.paySum * static_cast<double>(verdict.chosen.drawCount);
+    verdict.mistake = worthLess(verdict.chosen, verdict.best);
     if (verdict.mistake) {
         verdict.cost = (verdict.best.expected - verdict.chosen.expected) * bet;
         ++mistakes_;

@@ -42,6 +42,13 @@ void priceHold(HoldValue& hold, const PayTable& pay);
 // Expected pays are compared exactly (by cross-multiplying the integer sums), not by rounding.
 bool betterHold(const HoldValue& a, const HoldValue& b);
 
+// Whether hold `a` returns strictly less than hold `b`, compared exactly: holds of equal worth
+// are both right.
+inline bool worthLess(const HoldValue& a, const HoldValue& b) {
+    return a.paySum * static_cast<double>(b.drawCount) <
+           b.paySum * static_cast<double>(a.drawCount);
+}
+
 // The 32 holds of a dealt hand (five different card numbers), best first, when every card of
 // `drawable` is equally likely to replace a discard. `drawable` must hold at least five cards and
 // none of the hand's. Every draw is enumerated: by rank pattern, with the one-suit draws

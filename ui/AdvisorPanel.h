@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Advisor.h"
+#include "engine/GameReview.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -13,7 +15,10 @@ class QWidget;
 
 namespace orvandel {
 
+class DeckWindow;
 class Game;
+class NextHandReturn;
+class ReviewWindow;
 
 // The advisor as the player sees it: gold marks around the cards of the best hold, the advisor's
 // lines in the status bar, and the hand-analysis window. The main window forwards the game's
@@ -21,7 +26,12 @@ class Game;
 // outlive the panel.
 //
 // The status bar shows the advice as a few short lines, each of which fits the window at its
-// minimum size; the whole text is also its tool tip.
+// minimum size; the whole text is also its tool tip. Between hands one of them is the exact
+// return of the next hand for the cards left in the deck, computed by a worker thread, with the
+// stake it advises.
+//
+// The panel also keeps the review of the game (every hand's hold and stake against the best
+// ones, whether the advisor is on or not) and opens the deck and review windows.
 class AdvisorPanel final : public QObject {
     Q_OBJECT
 
@@ -44,10 +54,23 @@ public:
     void beforeDeal();
     void afterDeal();
     void showHandAnalysis();
+    // The deck window and the review of the game: non-modal, following the play.
+    void showDeck();
+    void showReview();
+
+    const GameReview& review() const { return review_; }
     // Shows the marks of the best hold while a hand awaits the draw with the advisor on.
     void render();
 
+signals:
+    // The cards dealt, or the review, changed.
+    void deckChanged();
+    void reviewChanged();
+
 private:
+    // With the advisor on and between hands, computes the return of the cards left.
+    void computeNextHand();
+    QString nextHandLine() const;
     void showBestHold();
     void showAdvice(const QStringList& lines);
     // Shows every part's lines in the status bar.
@@ -64,6 +87,11 @@ private:
     QLabel* line_ = nullptr; // the advisor's lines under the table
     // The hold advice; the status bar shows these lines, one under another.
     QStringList advice_;
+    NextHandReturn* nextHand_ = nullptr; // owned by the panel
+    GameReview review_;
+    std::optional<double> dealReturn_; // the next-hand return known when the deal was pressed
+    QPointer<DeckWindow> deckWindow_;
+    QPointer<ReviewWindow> reviewWindow_;
 };
 
 } // namespace orvandel

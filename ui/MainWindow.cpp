@@ -280,6 +280,10 @@ void MainWindow::buildMenus() {
     mnuHandAnalysis_ = action(game, "mnuHandAnalysis", QStringLiteral("Hand A&nalysis..."),
                               QKeySequence(Qt::Key_F6));
     connect(mnuHandAnalysis_, &QAction::triggered, advisor_, &AdvisorPanel::showHandAnalysis);
+    connect(action(game, "mnuDeck", QStringLiteral("Dec&k..."), QKeySequence(Qt::Key_F7)),
+            &QAction::triggered, advisor_, &AdvisorPanel::showDeck);
+    connect(action(game, "mnuReview", QStringLiteral("Game &Review..."), QKeySequence(Qt::Key_F8)),
+            &QAction::triggered, advisor_, &AdvisorPanel::showReview);
     separator(game, "mnuSpacer2");
     mnuStatistics_ =
         action(game, "mnuStatistics", QStringLiteral("St&atistics..."), QKeySequence(Qt::Key_F4));

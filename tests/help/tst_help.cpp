@@ -300,6 +300,14 @@ void TestHelp::contentsAndIndexNameEveryWindowAndKey_data() {
                                               << "Welcome.htm#keys";
     QTest::newRow("index: hold keys") << false << "1 to 5 (hold keys)"
                                       << "Welcome.htm#keys";
+    QTest::newRow("contents: next hand") << true << "The next hand's return"
+                                         << "Strategy.htm#nexthand";
+    QTest::newRow("contents: review") << true << "The review of the game"
+                                      << "Strategy.htm#review";
+    QTest::newRow("index: deck key") << false << "F7"
+                                     << "Welcome.htm#keys";
+    QTest::newRow("index: review key") << false << "F8"
+                                       << "Welcome.htm#keys";
 }
 
 void TestHelp::contentsAndIndexNameEveryWindowAndKey() {

@@ -94,8 +94,9 @@ private slots:
         QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 1")),
                  qPrintable(advice(f)));
 
-        f.key(Qt::Key_F2); // a new game starts its tally again
-        QVERIFY(advice(f).isEmpty());
+        f.key(Qt::Key_F2); // a new game starts its tally again; only the next hand is told
+        QVERIFY2(advice(f).startsWith(QStringLiteral("Next hand:")), qPrintable(advice(f)));
+        QVERIFY(!advice(f).contains(QLatin1Char('\n')));
         dealLowPair(f);
         f.key(Qt::Key_Return);
         QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 1,")),

@@ -1,0 +1,271 @@
+// The next hand's return between hands, the deck window and the review of the game, on the real
+// main window with a scripted deck.
+#include "engine/DeckReturn.h"
+#include "engine/HoldAnalysis.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/NextHandReturn.h"
+
+#include <QStatusBar>
+#include <QTableWidget>
+
+using namespace orvandel;
+using namespace orvandel::test;
+
+namespace {
+
+QString line(Fixture& f) {
+    return f.label("lblAdvisor")->text();
+}
+
+NextHandReturn* nextHand(Fixture& f) {
+    return f.find<NextHandReturn>("nextHandReturn");
+}
+
+// The line the window should show for a known return of the cards left.
+QString figureLine(double value, int cardsLeft) {
+    return QStringLiteral("Next hand: %1 % of the stake (%2 cards left): %3")
+        .arg(value * 100, 0, 'f', 2)
+        .arg(cardsLeft)
+        .arg(value > 1 ? QStringLiteral("the maximum stake pays best")
+                       : QStringLiteral("the minimum stake loses least"));
+}
+
+bool hasFigure(const QString& text) {
+    return text.contains(QStringLiteral("% of the stake"));
+}
+
+// Two of spades, two of hearts, seven of clubs, nine of diamonds, king of clubs: the low pair is
+// the best hold.
+constexpr std::array<int, 5> kLowPair{2, 41, 33, 22, 39};
+
+void deal(Fixture& f, const std::array<int, 5>& cards) {
+    f.deck.stack({cards[0], cards[1], cards[2], cards[3], cards[4]});
+    f.key(Qt::Key_Return);
+}
+
+// Draws with the cards at the given positions (1 to 5) held.
+void drawHolding(Fixture& f, std::initializer_list<int> positions) {
+    for (int p : positions)
+        f.key(Qt::Key_0 + p);
+    f.key(Qt::Key_Return);
+}
+
+} // namespace
+
+class DeckPlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void figureAppearsAfterTheDrawWithoutBlocking_data() {
+        QTest::addColumn<bool>("smallestWindow");
+        QTest::newRow("design size") << false;
+        QTest::newRow("smallest window") << true;
+    }
+    void figureAppearsAfterTheDrawWithoutBlocking() {
+        QFETCH(bool, smallestWindow);
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        // The fresh deck of a new game is computed as soon as the advisor is on.
+        QTRY_COMPARE(line(f), figureLine(deckReturn(kFullDeck, gamePayTable()), 52));
+        deal(f, kLowPair);
+        QVERIFY2(!line(f).contains(QStringLiteral("Next hand")), qPrintable(line(f)));
+        drawHolding(f, {1, 2});
+        // The draw returns at once: the place says the figure is on its way, and no older one.
+        QVERIFY2(line(f).contains(QStringLiteral("Next hand: computing its return from the 44 "
+                                                 "cards left...")),
+                 qPrintable(line(f)));
+        QVERIFY(!hasFigure(line(f)));
+        const CardSet left = undealtCards(f.window.game().state());
+        QCOMPARE(std::popcount(left), 44);
+        QTRY_VERIFY2(line(f).endsWith(figureLine(deckReturn(left, gamePayTable()), 44)),
+                     qPrintable(line(f)));
+
+        if (smallestWindow)
+            f.window.resize(f.window.minimumSizeHint());
+        QCoreApplication::processEvents();
+        QLabel* label = f.label("lblAdvisor");
+        const QFontMetrics metrics(label->font());
+        const QStringList lines = line(f).split(QLatin1Char('\n'));
+        for (const QString& text : lines)
+            QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(),
+                     qPrintable(text));
+        QVERIFY(label->contentsRect().height() >= lines.size() * metrics.height());
+        QVERIFY(!f.window.statusBar()->geometry().intersects(f.window.centralWidget()->geometry()));
+    }
+
+    void onlyTheNewestDeckIsShown() {
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        NextHandReturn* next = nextHand(f);
+        QStringList shown;
+        connect(next, &NextHandReturn::changed, [&] { shown << line(f); });
+        deal(f, kLowPair);
+        drawHolding(f, {1, 2}); // 44 cards left
+        // The older computation has every chance to finish, and its result waits in the queue,
+        // before New Game asks for the fresh deck.
+        QTest::qSleep(500);
+        f.key(Qt::Key_F2);
+        QTRY_COMPARE(next->status(), NextHandReturn::Status::Known);
+        QTest::qWait(50);
+        QCOMPARE(line(f), figureLine(deckReturn(kFullDeck, gamePayTable()), 52));
+        for (const QString& text : shown)
+            QVERIFY2(!text.contains(QStringLiteral("44 cards left):")), qPrintable(text));
+
+        // The window closes while the next figure is being computed: the worker is cancelled and
+        // waited for, and nothing reaches the window once it is gone.
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_Return);
+        QCOMPARE(next->status(), NextHandReturn::Status::Computing);
+    }
+
+    void offShowsNothingAndComputesNothing() {
+        Fixture f;
+        NextHandReturn* next = nextHand(f);
+        QSignalSpy changes(next, &NextHandReturn::changed);
+        deal(f, kLowPair);
+        drawHolding(f, {1, 2});
+        f.key(Qt::Key_F2);
+        QTest::qWait(50);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(next->status(), NextHandReturn::Status::Idle);
+        QVERIFY(!f.window.statusBar()->isVisible());
+
+        // On between hands: the cards left are computed at once; off again: nothing shows.
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(hasFigure(line(f)));
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(next->status(), NextHandReturn::Status::Idle);
+        QVERIFY(!f.window.statusBar()->isVisible());
+    }
+
+    void reviewTotalsAScriptedGame() {
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(hasFigure(line(f))); // the fresh deck: 96.81 %, the minimum stake
+        // Hand 1 at the advised stake of 5: the king kept instead of the low pair.
+        deal(f, kLowPair);
+        drawHolding(f, {5});
+        CardSet drawable = kFullDeck;
+        for (int card : kLowPair)
+            drawable &= ~cardBit(card);
+        const auto holds = analyseHolds(kLowPair, drawable, gamePayTable());
+        const double holdCost =
+            (holds[0].expected - std::find_if(holds.begin(), holds.end(),
+                                              [](const HoldValue& h) { return h.mask == 0x10; })
+                                     ->expected) *
+            5;
+        // Hand 2 at a stake of 10, held at its best, from a deck whose return is known.
+        const CardSet deck2 = undealtCards(f.window.game().state());
+        QTRY_VERIFY(hasFigure(line(f)));
+        f.button("btnIncrease")->click();
+        QCOMPARE(f.text("txtBet"), QStringLiteral("10"));
+        deal(f, {40, 49, 50, 51, 52}); // a royal flush in hearts, all held
+        drawHolding(f, {1, 2, 3, 4, 5});
+        const double r2 = deckReturn(deck2, gamePayTable());
+        const double stakeCost = (r2 - 1) * ((r2 > 1 ? 100 : 5) - 10);
+        // Hand 3 with the advisor off: no return is known.
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        deal(f, {14, 23, 24, 25, 26}); // a royal flush in diamonds
+        drawHolding(f, {1, 2, 3, 4, 5});
+
+        f.key(Qt::Key_F8);
+        auto* window = f.window.findChild<QWidget*>(QStringLiteral("frmReview"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("fgReview"));
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("K\u2663"));
+        QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("2\u2660 2\u2665"));
+        QCOMPARE(grid->item(0, 7)->text(), QString::number(holdCost, 'f', 2));
+        QCOMPARE(grid->item(0, 9)->text(), QStringLiteral("5 (followed)"));
+        QCOMPARE(grid->item(1, 7)->text(), QStringLiteral("0.00"));
+        QCOMPARE(grid->item(1, 8)->text(),
+                 QString::number(r2 * 100, 'f', 2) + QStringLiteral(" %"));
+        QCOMPARE(grid->item(1, 9)->text(),
+                 QStringLiteral("%1 (not followed)").arg(r2 > 1 ? 100 : 5));
+        QCOMPARE(grid->item(2, 8)->text(), QStringLiteral("-"));
+        const QString totals = f.label("lblReviewTotals")->text();
+        QVERIFY2(totals.startsWith(QStringLiteral("Hands played: 3. Holds that cost credits: 1, "
+                                                  "losing %1 credits")
+                                       .arg(holdCost, 0, 'f', 2)),
+                 qPrintable(totals));
+        QVERIFY2(totals.contains(QStringLiteral("Stakes against the advice: 1, losing %1 credits")
+                                     .arg(stakeCost, 0, 'f', 2)),
+                 qPrintable(totals));
+
+        // A new game starts a new review; the open window follows.
+        f.key(Qt::Key_F2);
+        QCOMPARE(grid->rowCount(), 0);
+        QVERIFY2(f.label("lblReviewTotals")->text().startsWith(QStringLiteral("Hands played: 0.")),
+                 qPrintable(f.label("lblReviewTotals")->text()));
+    }
+
+    // An opened game starts an empty review. Opened between hands, its deck's figure is computed;
+    // opened with a hand on the table, the hand is not reviewed, and the figure waits for the draw.
+    void openedGameStartsAnEmptyReview_data() {
+        QTest::addColumn<bool>("savedMidHand");
+        QTest::newRow("saved between hands") << false;
+        QTest::newRow("saved with a hand dealt") << true;
+    }
+    void openedGameStartsAnEmptyReview() {
+        QFETCH(bool, savedMidHand);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.opg"));
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        deal(f, kLowPair);
+        drawHolding(f, {1, 2});
+        if (savedMidHand)
+            f.key(Qt::Key_Return);
+        f.files.answers.push_back(path);
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        const CardSet saved = undealtCards(f.window.game().state());
+        if (savedMidHand)
+            drawHolding(f, {});
+        f.key(Qt::Key_F8);
+        auto* grid = f.window.findChild<QTableWidget*>(QStringLiteral("fgReview"));
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), savedMidHand ? 2 : 1);
+
+        f.files.answers.push_back(path);
+        f.key(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(f.messages.shown.empty());
+        QCOMPARE(grid->rowCount(), 0);
+        if (savedMidHand) {
+            QCOMPARE(nextHand(f)->status(), NextHandReturn::Status::Idle);
+            drawHolding(f, {});
+            QCOMPARE(grid->rowCount(), 0);
+            QTRY_VERIFY2(hasFigure(line(f)), qPrintable(line(f)));
+        } else {
+            QTRY_COMPARE(line(f),
+                         figureLine(deckReturn(saved, gamePayTable()), std::popcount(saved)));
+        }
+    }
+
+    void deckWindowGreysTheDealtCards() {
+        Fixture f;
+        f.key(Qt::Key_F7);
+        auto* window = f.window.findChild<QWidget*>(QStringLiteral("frmDeck"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        auto greyed = [&] {
+            QList<int> cards;
+            for (int card = 1; card <= 52; ++card)
+                if (!f.label(qPrintable(QStringLiteral("deckCard%1").arg(card)))->isEnabled())
+                    cards << card;
+            return cards;
+        };
+        QCOMPARE(greyed(), QList<int>());
+        deal(f, kLowPair);
+        QCOMPARE(greyed(), (QList<int>{2, 22, 33, 39, 41}));
+        QVERIFY(f.label("lblCardsLeft")->text().startsWith(QStringLiteral("47 cards left")));
+        drawHolding(f, {1, 2}); // the scripted deck gives the lowest cards left: ace, three, four
+        QCOMPARE(greyed(), (QList<int>{1, 2, 3, 4, 22, 33, 39, 41}));
+        QVERIFY(f.label("lblCardsLeft")->text().startsWith(QStringLiteral("44 cards left")));
+        f.key(Qt::Key_F2);
+        QCOMPARE(greyed(), QList<int>());
+    }
+};
+
+QTEST_MAIN(DeckPlayTest)
+#include "tst_deckplay.moc"
