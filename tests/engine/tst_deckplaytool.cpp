@@ -1,0 +1,44 @@
+// The orvandel-deckplay program's answers to arguments it cannot use: a message on standard
+// error and exit code 2, before any hand is played.
+#include <QProcess>
+#include <QtTest>
+
+class DeckPlayToolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void badArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error"); // expected in standard error
+
+        QTest::newRow("fewer hands than batches")
+            << QStringList{"--hands", "39"} << "--hands needs a whole number from 40";
+        QTest::newRow("more hands than memory holds")
+            << QStringList{"--hands", "1000000000000"} << "--hands needs a whole number from 40";
+        QTest::newRow("hands beyond a 64-bit number")
+            << QStringList{"--hands", "99999999999999999999"}
+            << "--hands needs a whole number from 40";
+        QTest::newRow("seed beyond a 64-bit number")
+            << QStringList{"--seed", "99999999999999999999"} << "--seed needs a whole number";
+        QTest::newRow("negative seed")
+            << QStringList{"--seed", "-1"} << "--seed needs a whole number";
+        QTest::newRow("option without its value")
+            << QStringList{"--hands"} << "unknown or incomplete option \"--hands\"";
+    }
+    void badArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+
+        QProcess tool;
+        tool.start(QStringLiteral(ORVANDEL_DECKPLAY_TOOL), arguments);
+        QVERIFY(tool.waitForFinished(30'000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 2);
+        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(err.contains(error), qPrintable(err));
+        QVERIFY(tool.readAllStandardOutput().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(DeckPlayToolTest)
+#include "tst_deckplaytool.moc"
