@@ -157,6 +157,19 @@ private slots:
 
     // The page's table is the list, row by row, with each example's held cards in bold, and the
     // page shows both returns.
+    // An argument the tool does not know is named on standard error, and nothing is played.
+    void toolRefusesAnUnknownArgument() {
+        QProcess tool;
+        tool.start(QStringLiteral(ORVANDEL_STRATEGY_TOOL), {QStringLiteral("--fast")});
+        QVERIFY(tool.waitForFinished(30'000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY(tool.readAllStandardOutput().isEmpty());
+        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("the one argument it takes is --derive")),
+                 qPrintable(err));
+    }
+
     void pageShowsTheList() {
         QFile file(QStringLiteral(ORVANDEL_STRATEGY_PAGE));
         QVERIFY(file.open(QIODevice::ReadOnly));
