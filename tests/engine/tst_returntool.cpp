@@ -37,6 +37,11 @@ private slots:
         QTest::newRow("negative factor")
             << QStringList{"1", "2", "3", "4", "6", "9", "25", "-50", "800"} << 2 << ""
             << "\"-50\" is not a pay factor";
+        // Such a factor once gave "Return: -nan %" for a deck.
+        QTest::newRow("factor beyond a million")
+            << QStringList{"--without", "2c", "1", "2", "3", "4", "6", "9", "25", "50", "1e308"}
+            << 2 << ""
+            << "\"1e308\" is not a pay factor (a number from 0 to 1000000)";
         QTest::newRow("empty factor")
             << QStringList{"1", "2", "3", "4", "6", "9", "25", "", "800"} << 2 << ""
             << "Usage:";
