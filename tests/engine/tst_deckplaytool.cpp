@@ -1,6 +1,7 @@
 // The orvandel-deckplay program's answers to arguments it cannot use: a message on standard
 // error and exit code 2, before any hand is played.
-#include <QProcess>
+#include "tests/support/ToolRun.h"
+
 #include <QtTest>
 
 class DeckPlayToolTest : public QObject {
@@ -29,14 +30,12 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, error);
 
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_DECKPLAY_TOOL), arguments);
-        QVERIFY(tool.waitForFinished(30'000));
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(tool.exitCode(), 2);
-        const QString err = QString::fromUtf8(tool.readAllStandardError());
-        QVERIFY2(err.contains(error), qPrintable(err));
-        QVERIFY(tool.readAllStandardOutput().isEmpty());
+        const auto run =
+            orvandel::test::runTool(QStringLiteral(ORVANDEL_DECKPLAY_TOOL), arguments, 30'000);
+        QVERIFY(run.endedNormally);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(error), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
     }
 };
 

@@ -1,6 +1,9 @@
 // The orvandel-return program, run as a user would run it.
-#include <QProcess>
+#include "tests/support/ToolRun.h"
+
 #include <QtTest>
+
+using orvandel::test::runTool;
 
 class ReturnToolTest : public QObject {
     Q_OBJECT
@@ -52,13 +55,10 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QString, error);
 
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments);
-        QVERIFY(tool.waitForFinished(120'000));
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(tool.exitCode(), exitCode);
-        const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        const auto [endedNormally, code, out, err] =
+            runTool(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments, 120'000);
+        QVERIFY(endedNormally);
+        QCOMPARE(code, exitCode);
         QVERIFY2(out.contains(output), qPrintable(out));
         if (error.isEmpty())
             QVERIFY2(err.isEmpty(), qPrintable(err));
@@ -142,13 +142,10 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, error);
 
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments);
-        QVERIFY(tool.waitForFinished(120'000));
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-        const QString err = QString::fromUtf8(tool.readAllStandardError());
-        QCOMPARE(tool.exitCode(), exitCode);
+        const auto [endedNormally, code, out, err] =
+            runTool(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments, 120'000);
+        QVERIFY(endedNormally);
+        QCOMPARE(code, exitCode);
         const QStringList outLines = out.split('\n');
         for (const QString& line : lines)
             QVERIFY2(outLines.contains(line), qPrintable(out));
@@ -175,11 +172,10 @@ private slots:
     void freshDeckFigure() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, pattern);
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments);
-        QVERIFY(tool.waitForFinished(120'000));
-        QCOMPARE(tool.exitCode(), 0);
-        const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+        const auto run = runTool(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments, 120'000);
+        QVERIFY(run.endedNormally);
+        QCOMPARE(run.exitCode, 0);
+        const QString& out = run.out;
         QVERIFY2(out.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption)),
                  qPrintable(out));
     }
