@@ -2,13 +2,12 @@
 
 #include "engine/ColexSets.h"
 #include "engine/Game.h"
+#include "engine/Threads.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -18,23 +17,6 @@ namespace orvandel {
 namespace {
 
 using colex::choose;
-
-// Runs `body(thread)` on `threads` threads (the caller's among them) and waits for all. The work
-// is handed out through a shared counter, so fewer threads (when the system has none to give)
-// still do all of it.
-template <class Body> void onThreads(int threads, Body body) {
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t) {
-        try {
-            workers.emplace_back(body, t);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    body(0);
-    for (auto& worker : workers)
-        worker.join();
-}
 
 template <class F, unsigned... I>
 [[gnu::always_inline]] inline void unrolledOver(F& f, std::integer_sequence<unsigned, I...>) {

@@ -2,10 +2,10 @@
 
 #include "engine/ColexSets.h"
 #include "engine/DealClasses.h"
+#include "engine/Threads.h"
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
 
 namespace orvandel {
 
@@ -171,13 +171,8 @@ void PayTableReturn::computeRange(const PayTable& pay, int firstTop, int step,
 ReturnFigures PayTableReturn::compute(const PayTable& pay, int threads) const {
     threads = std::clamp(threads, 1, kCards);
     std::vector<std::array<double, kCategoryCount>> sums(static_cast<std::size_t>(threads));
-    std::vector<std::thread> workers;
     // The tops of the hands are dealt out in turn, so each thread gets a like share of hands.
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] { computeRange(pay, 4 + t, threads, sums[t]); });
-    computeRange(pay, 4, threads, sums[0]);
-    for (auto& worker : workers)
-        worker.join();
+    onThreads(threads, [&](int t) { computeRange(pay, 4 + t, threads, sums[t]); });
 
     ReturnFigures figures;
     const double hands = binomial[kCards][5];
