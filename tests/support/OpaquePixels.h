@@ -7,7 +7,8 @@ namespace orvandel::test {
 
 // Whether `shown` has every opaque pixel of `picture` at the same place, as a widget that paints
 // the picture over its background shows it; `picture` must have at least one. Both images in
-// QImage::Format_ARGB32. On a difference, `problem` says where.
+// one 32-bit ARGB format (premultiplied or not: opaque pixels read the same in both). On a
+// difference, `problem` says where.
 inline bool showsOpaquePixels(const QImage& shown, const QImage& picture, QString& problem) {
     int opaque = 0;
     for (int y = 0; y < picture.height(); ++y) {
