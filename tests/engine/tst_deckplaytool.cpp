@@ -1,5 +1,5 @@
-// The orvandel-deckplay program's answers to arguments it cannot use: a message on standard
-// error and exit code 2, before any hand is played.
+// The orvandel-deckplay program's answers to arguments it cannot use (a message on standard error
+// and exit code 2, before any hand is played) and to a plot it cannot write.
 #include "tests/support/ToolRun.h"
 
 #include <QtTest>
@@ -36,6 +36,23 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(error), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
+    }
+
+    // The figures are printed, but the run fails and does not claim the plot.
+    void unwritablePlot() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString plot = folder.filePath(QStringLiteral("missing/plot.png"));
+        const auto run = orvandel::test::runTool(
+            QStringLiteral(ORVANDEL_DECKPLAY_TOOL),
+            {QStringLiteral("--hands"), QStringLiteral("40"), QStringLiteral("--plot"), plot},
+            120'000);
+        QVERIFY(run.endedNormally);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("could not write the plot to ") + plot),
+                 qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("Long-run return")), qPrintable(run.out));
+        QVERIFY2(!run.out.contains(QStringLiteral("Plot:")), qPrintable(run.out));
     }
 };
 
