@@ -1,13 +1,13 @@
 #include "engine/DeckReturn.h"
 
+#include "engine/ColexSets.h"
 #include "engine/Game.h"
+#include "engine/Threads.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -16,37 +16,7 @@ namespace orvandel {
 
 namespace {
 
-// C(n, k) for n up to 52 and k up to 5 (0 when k > n).
-constexpr auto kBinomial = [] {
-    std::array<std::array<std::int64_t, 6>, kDeckSize + 1> b{};
-    for (int n = 0; n <= kDeckSize; ++n) {
-        b[n][0] = 1;
-        for (int k = 1; k <= 5; ++k)
-            b[n][k] = n == 0 ? 0 : b[n - 1][k - 1] + b[n - 1][k];
-    }
-    return b;
-}();
-
-constexpr std::int64_t choose(int n, int k) {
-    return kBinomial[n][k];
-}
-
-// Runs `body(thread)` on `threads` threads (the caller's among them) and waits for all. The work
-// is handed out through a shared counter, so fewer threads (when the system has none to give)
-// still do all of it.
-template <class Body> void onThreads(int threads, Body body) {
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t) {
-        try {
-            workers.emplace_back(body, t);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    body(0);
-    for (auto& worker : workers)
-        worker.join();
-}
+using colex::choose;
 
 template <class F, unsigned... I>
 [[gnu::always_inline]] inline void unrolledOver(F& f, std::integer_sequence<unsigned, I...>) {
@@ -236,26 +206,9 @@ void Computation::buildSmaller() {
         double* smaller = table_.data() + offset_[k];
         const double* larger = table_.data() + offset_[k + 1];
         const std::int64_t largerCount = offset_[k + 2] - offset_[k + 1];
-        std::array<int, 4> c{};
-        for (int i = 0; i <= k; ++i)
-            c[i] = i; // the first set of k + 1 cards in colex order
-        for (std::int64_t index = 0; index < largerCount; ++index) {
-            for (int drop = 0; drop <= k; ++drop) {
-                std::int64_t rank = 0;
-                for (int i = 0, position = 1; i <= k; ++i) {
-                    if (i != drop)
-                        rank += choose(c[i], position++);
-                }
-                smaller[rank] += larger[index];
-            }
-            // The next set in colex order: raise the lowest card that can rise, reset those below.
-            int i = 0;
-            while (i < k && c[i] + 1 == c[i + 1])
-                ++i;
-            ++c[i];
-            for (int j = 0; j < i; ++j)
-                c[j] = j;
-        }
+        colex::forEachSubsetOneSmaller(k, largerCount, [&](std::int64_t index, std::int64_t rank) {
+            smaller[rank] += larger[index];
+        });
         const std::int64_t smallerCount = offset_[k + 1] - offset_[k];
         for (std::int64_t index = 0; index < smallerCount; ++index)
             smaller[index] /= 5 - k;

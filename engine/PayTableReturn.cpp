@@ -1,10 +1,11 @@
 #include "engine/PayTableReturn.h"
 
+#include "engine/ColexSets.h"
 #include "engine/DealClasses.h"
+#include "engine/Threads.h"
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
 
 namespace orvandel {
 
@@ -12,16 +13,7 @@ namespace {
 
 constexpr int kCards = kDeckSize;
 
-// binomial[n][k] = C(n, k) for n up to 52 and k up to 5.
-constexpr auto binomial = [] {
-    std::array<std::array<std::int32_t, 6>, kCards + 1> b{};
-    for (int n = 0; n <= kCards; ++n) {
-        b[n][0] = 1;
-        for (int k = 1; k <= 5 && k <= n; ++k)
-            b[n][k] = (k == n ? 1 : b[n - 1][k - 1] + b[n - 1][k]);
-    }
-    return b;
-}();
+constexpr const auto& binomial = colex::kBinomial;
 
 // Where the sets of each size start in the table: sets of k cards are ranked in colex order,
 // {c0 < c1 < ... } -> C(c0, 1) + C(c1, 2) + ...
@@ -72,27 +64,10 @@ PayTableReturn::PayTableReturn() : table_(static_cast<std::size_t>(kOffset[5])) 
         Counts* smaller = table_.data() + kOffset[k];
         const Counts* larger = table_.data() + kOffset[k + 1];
         const std::int32_t largerCount = kOffset[k + 2] - kOffset[k + 1];
-        std::array<int, 4> c{};
-        for (int i = 0; i <= k; ++i)
-            c[i] = i; // first set of k + 1 cards in colex order
-        for (std::int32_t index = 0; index < largerCount; ++index) {
-            for (int drop = 0; drop <= k; ++drop) {
-                std::int32_t rank = 0;
-                for (int i = 0, pos = 1; i <= k; ++i) {
-                    if (i != drop)
-                        rank += binomial[c[i]][pos++];
-                }
-                for (int category = 0; category < kCategoryCount; ++category)
-                    smaller[rank][category] += larger[index][category];
-            }
-            // Next set in colex order: raise the lowest card that can rise, reset those below.
-            int i = 0;
-            while (i < k && c[i] + 1 == c[i + 1])
-                ++i;
-            ++c[i];
-            for (int j = 0; j < i; ++j)
-                c[j] = j;
-        }
+        colex::forEachSubsetOneSmaller(k, largerCount, [&](std::int64_t index, std::int64_t rank) {
+            for (int category = 0; category < kCategoryCount; ++category)
+                smaller[rank][category] += larger[index][category];
+        });
         const std::int32_t smallerCount = kOffset[k + 1] - kOffset[k];
         for (std::int32_t index = 0; index < smallerCount; ++index) {
             for (auto& count : smaller[index])
@@ -196,13 +171,8 @@ void PayTableReturn::computeRange(const PayTable& pay, int firstTop, int step,
 ReturnFigures PayTableReturn::compute(const PayTable& pay, int threads) const {
     threads = std::clamp(threads, 1, kCards);
     std::vector<std::array<double, kCategoryCount>> sums(static_cast<std::size_t>(threads));
-    std::vector<std::thread> workers;
     // The tops of the hands are dealt out in turn, so each thread gets a like share of hands.
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] { computeRange(pay, 4 + t, threads, sums[t]); });
-    computeRange(pay, 4, threads, sums[0]);
-    for (auto& worker : workers)
-        worker.join();
+    onThreads(threads, [&](int t) { computeRange(pay, 4 + t, threads, sums[t]); });
 
     ReturnFigures figures;
     const double hands = binomial[kCards][5];

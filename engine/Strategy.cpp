@@ -2,11 +2,11 @@
 
 #include "engine/DealClasses.h"
 #include "engine/PayTableReturn.h"
+#include "engine/Threads.h"
 
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
-#include <thread>
 
 namespace orvandel {
 
@@ -308,12 +308,7 @@ StrategyFigures playStrategy(const std::vector<StrategyRow>& rows, const PayTabl
             }
         });
     };
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back(work, t);
-    work(0);
-    for (auto& worker : workers)
-        worker.join();
+    onThreads(threads, work);
 
     constexpr double kDeals = 2'598'960;
     StrategyFigures figures;

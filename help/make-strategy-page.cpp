@@ -69,11 +69,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::cerr << "make-strategy-page: cannot read " << argv[1] << "\n";
+        return 1;
+    }
     std::stringstream buffer;
     buffer << in.rdbuf();
     std::string page = buffer.str();
     const std::string marker = "<!-- strategy table -->\n";
-    if (!in || page.find(marker) == std::string::npos) {
+    if (page.find(marker) == std::string::npos) {
         std::cerr << "make-strategy-page: " << argv[1] << " has no strategy table marker\n";
         return 1;
     }

@@ -40,7 +40,7 @@ void paintTableGreen(QWidget* widget);
 // when it has no owner.
 void centreOnScreen(QWidget* window);
 
-// Where the design's face is not installed, Debian's look-alike stands in for it.
+// Where the game's face is not installed, Debian's look-alike stands in for it.
 void installFontSubstitution();
 
 } // namespace orvandel::style

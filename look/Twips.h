@@ -21,8 +21,8 @@ inline double fromPixels(int pixels) {
 }
 
 // The game's windows read their outer size (frame, title bar and menu bar included) as the client
-// area plus the design's fixed allowance for those, so every window lays itself out the same with
-// any window manager, and offscreen.
+// area plus a fixed allowance of the game's own for those, so every window lays itself out the
+// same with any window manager, and offscreen.
 inline constexpr double kFrameWidth = 90;
 inline constexpr double kFrameHeight = 690;
 inline QSizeF outerSize(const QSize& clientPixels) {

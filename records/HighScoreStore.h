@@ -23,7 +23,9 @@ namespace orvandel {
 // a score entered afterwards stays for the rest of the run; saving a new score then tells the
 // player that it was not saved. Nothing throws.
 //
-// Whole-file writes replace the file in one step, so a failed write leaves the old file whole.
+// Whole-file writes replace the file in one step, so a failed write leaves the old file whole;
+// only a writable table in a folder that may not be written is overwritten in place, where a
+// write that fails part way can leave it short.
 class HighScoreStore {
 public:
     static constexpr const char* kFileName = "HighScore.txt";

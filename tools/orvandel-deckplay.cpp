@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,9 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kBatches = 40;
+// Every hand is kept for the plot and each takes the exact return of a deck: far more hands than
+// anyone waits for would only exhaust the memory.
+constexpr long long kMostHands = 10'000'000;
 // The 97.5 % point of Student's t with kBatches - 1 = 39 degrees of freedom.
 constexpr double kStudent39 = 2.0227;
 
@@ -50,22 +54,24 @@ struct Hand {
 };
 
 void printUsage(std::FILE* out, const char* program) {
-    std::fprintf(out,
-                 "Usage: %s [--hands N] [--seed S] [--plot FILE.png]\n"
-                 "Plays N hands (default 20000, at least %d) at the best hold, computing before\n"
-                 "each deal the exact return of the next hand from the cards left in the deck,\n"
-                 "and staking %d when it is above 100 %%, else %d. Prints the long-run return of\n"
-                 "that play and of a constant stake with 95 %% confidence intervals, the share of\n"
-                 "hands whose deck returned more than 100 %%, and draws the return of each hand\n"
-                 "against the cards left into FILE.png (default orvandel-deckplay.png).\n"
-                 "S seeds the deal (default 1): the same seed plays the same game.\n",
-                 program, kBatches, kMaxBet, kMinBet);
+    std::fprintf(
+        out,
+        "Usage: %s [--hands N] [--seed S] [--plot FILE.png]\n"
+        "Plays N hands (default 20000, from %d to %lld) at the best hold, computing before\n"
+        "each deal the exact return of the next hand from the cards left in the deck,\n"
+        "and staking %d when it is above 100 %%, else %d. Prints the long-run return of\n"
+        "that play and of a constant stake with 95 %% confidence intervals, the share of\n"
+        "hands whose deck returned more than 100 %%, and draws the return of each hand\n"
+        "against the cards left into FILE.png (default orvandel-deckplay.png).\n"
+        "S seeds the deal (default 1): the same seed plays the same game.\n",
+        program, kBatches, kMostHands, kMaxBet, kMinBet);
 }
 
 bool parseCount(const char* text, long long& value) {
     char* end = nullptr;
+    errno = 0;
     value = std::strtoll(text, &end, 10);
-    return *text != '\0' && *end == '\0' && value >= 0;
+    return *text != '\0' && *end == '\0' && errno == 0 && value >= 0;
 }
 
 // A ratio of sums over batches of whole deck cycles, with its 95 % half-width by batch means.
@@ -102,7 +108,8 @@ double halfWidth(const std::vector<double>& deviation) {
     return kStudent39 * std::sqrt(squares / (n * (n - 1)));
 }
 
-void drawPlot(const std::vector<Hand>& hands, const QString& file, double adviceReturn,
+// Whether the file could be written.
+bool drawPlot(const std::vector<Hand>& hands, const QString& file, double adviceReturn,
               double constantReturn) {
     constexpr int kWidth = 1000, kHeight = 640;
     constexpr int kLeft = 80, kRight = 30, kTop = 50, kBottom = 60;
@@ -203,8 +210,7 @@ void drawPlot(const std::vector<Hand>& hands, const QString& file, double advice
                          .arg(adviceReturn * 100, 0, 'f', 2)
                          .arg(constantReturn * 100, 0, 'f', 2));
     painter.end();
-    if (!image.save(file, "PNG"))
-        std::fprintf(stderr, "could not write the plot to %s\n", qPrintable(file));
+    return image.save(file, "PNG");
 }
 
 } // namespace
@@ -220,9 +226,10 @@ int main(int argc, char** argv) {
             printUsage(stdout, program);
             return 0;
         } else if (std::strcmp(argv[i], "--hands") == 0 && hasValue) {
-            if (!parseCount(argv[++i], handCount) || handCount < kBatches) {
-                std::fprintf(stderr, "%s: --hands needs a whole number of at least %d\n", program,
-                             kBatches);
+            if (!parseCount(argv[++i], handCount) || handCount < kBatches ||
+                handCount > kMostHands) {
+                std::fprintf(stderr, "%s: --hands needs a whole number from %d to %lld\n", program,
+                             kBatches, kMostHands);
                 return kExitUsage;
             }
         } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
@@ -333,7 +340,10 @@ int main(int argc, char** argv) {
     std::printf("The same hands by their actual payouts (with the luck of the draw):\n");
     std::printf("  stake following the advice: %.2f %%, constant stake: %.2f %%\n\n",
                 paidAdvice / staked * 100, paidConstant / n * 100);
-    drawPlot(hands, QString::fromStdString(plot), adviceReturn, constantReturn);
+    if (!drawPlot(hands, QString::fromStdString(plot), adviceReturn, constantReturn)) {
+        std::fprintf(stderr, "%s: could not write the plot to %s\n", program, plot.c_str());
+        return 1;
+    }
     std::printf("Plot: %s\n", plot.c_str());
     return 0;
 }

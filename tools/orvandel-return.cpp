@@ -30,6 +30,9 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kFactorCount = kCategoryCount - 1;
+// Far beyond any real pay table; a larger factor could carry the sums of a deck's holds past what
+// a double holds, and the return would come out as no number at all.
+constexpr double kMostFactor = 1'000'000;
 
 void printUsage(std::FILE* out, const char* program) {
     std::fprintf(out,
@@ -45,7 +48,7 @@ void printUsage(std::FILE* out, const char* program) {
                  "shuffles first and takes its cards from the 47 not on the table.\n"
                  "CARDS are two-character codes, rank A 2 3 4 5 6 7 8 9 T J Q K and suit s h d c\n"
                  "(As, Td, 7c), separated by spaces or commas, in one argument or several.\n"
-                 "F1 to F9 are the pay factors (multiples of the bet, not negative) of jacks or\n"
+                 "F1 to F9 are the pay factors (multiples of the bet, 0 to 1000000) of jacks or\n"
                  "better, two pair, three of a kind, straight, flush, full house, four of a kind,\n"
                  "straight flush and royal flush. Without them the game's own table is used:\n"
                  "1 2 3 4 5 8 25 50 600.\n",
@@ -92,7 +95,7 @@ std::optional<double> parseFactor(const char* text) {
     errno = 0;
     char* end = nullptr;
     const double value = std::strtod(text, &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0)
+    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0 || value > kMostFactor)
         return std::nullopt;
     return value;
 }
@@ -155,8 +158,9 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= kFactorCount; ++i) {
             const auto factor = parseFactor(factors[i - 1]);
             if (!factor)
-                return usageError(program, "\"" + std::string(factors[i - 1]) +
-                                               "\" is not a pay factor (a number, 0 or more)");
+                return usageError(program,
+                                  "\"" + std::string(factors[i - 1]) +
+                                      "\" is not a pay factor (a number from 0 to 1000000)");
             pay[i] = *factor;
         }
     }

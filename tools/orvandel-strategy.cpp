@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--derive") == 0)
         return derive();
     if (argc != 1) {
+        std::fprintf(stderr, "%s: the one argument it takes is --derive (or --help)\n", program);
         printUsage(stderr, program);
         return kExitUsage;
     }

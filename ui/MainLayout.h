@@ -34,7 +34,7 @@ struct MainLayout {
 inline constexpr double kMainMinWidth = 8175;
 inline constexpr double kMainMinHeight = 7125;
 
-// The stored positions and sizes of the design, which the layout reproduces at the minimum size.
+// The layout's table of positions and sizes, which it reproduces at the minimum size.
 MainLayout storedMainLayout();
 
 // Lays the table out for an outer window size in twips. A window that is not minimised is first

@@ -18,13 +18,13 @@ namespace {
 constexpr double kClientWidthTwips = 7380;
 constexpr double kClientHeightTwips = 4245;
 
-// Labels that size themselves to their text keep their top edge and the centre of their design
-// box, so a text wider than the design's face spreads evenly to both sides.
-void placeAutoSizeLabel(QLabel* label, const QRect& design) {
+// Labels that size themselves to their text keep their top edge and the centre of their laid-out
+// box, so a text wider than the box spreads evenly to both sides.
+void placeAutoSizeLabel(QLabel* label, const QRect& box) {
     const QSize hint = label->sizeHint();
-    const int growX = std::max(0, hint.width() - design.width());
-    const int growY = std::max(0, hint.height() - design.height());
-    label->setGeometry(design.adjusted(-growX / 2, 0, growX - growX / 2, growY));
+    const int growX = std::max(0, hint.width() - box.width());
+    const int growY = std::max(0, hint.height() - box.height());
+    label->setGeometry(box.adjusted(-growX / 2, 0, growX - growX / 2, growY));
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {

@@ -277,7 +277,7 @@ private slots:
         }
     }
 
-    // The factors are the design's pay table, not the engine's constant.
+    // The factors are the pay table as the player reads it, not the engine's constant.
     void payTableAndStatistics_data() {
         QTest::addColumn<QList<int>>("cards");
         QTest::addColumn<int>("category");

@@ -1,6 +1,9 @@
 // The orvandel-return program, run as a user would run it.
-#include <QProcess>
+#include "tests/support/ToolRun.h"
+
 #include <QtTest>
+
+using orvandel::test::runTool;
 
 class ReturnToolTest : public QObject {
     Q_OBJECT
@@ -37,6 +40,11 @@ private slots:
         QTest::newRow("negative factor")
             << QStringList{"1", "2", "3", "4", "6", "9", "25", "-50", "800"} << 2 << ""
             << "\"-50\" is not a pay factor";
+        // Such a factor once gave "Return: -nan %" for a deck.
+        QTest::newRow("factor beyond a million")
+            << QStringList{"--without", "2c", "1", "2", "3", "4", "6", "9", "25", "50", "1e308"}
+            << 2 << ""
+            << "\"1e308\" is not a pay factor (a number from 0 to 1000000)";
         QTest::newRow("empty factor")
             << QStringList{"1", "2", "3", "4", "6", "9", "25", "", "800"} << 2 << ""
             << "Usage:";
@@ -47,13 +55,10 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QString, error);
 
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments);
-        QVERIFY(tool.waitForFinished(120'000));
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(tool.exitCode(), exitCode);
-        const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        const auto [endedNormally, code, out, err] =
+            runTool(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments, 120'000);
+        QVERIFY(endedNormally);
+        QCOMPARE(code, exitCode);
         QVERIFY2(out.contains(output), qPrintable(out));
         if (error.isEmpty())
             QVERIFY2(err.isEmpty(), qPrintable(err));
@@ -137,13 +142,10 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, error);
 
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments);
-        QVERIFY(tool.waitForFinished(120'000));
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-        const QString err = QString::fromUtf8(tool.readAllStandardError());
-        QCOMPARE(tool.exitCode(), exitCode);
+        const auto [endedNormally, code, out, err] =
+            runTool(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments, 120'000);
+        QVERIFY(endedNormally);
+        QCOMPARE(code, exitCode);
         const QStringList outLines = out.split('\n');
         for (const QString& line : lines)
             QVERIFY2(outLines.contains(line), qPrintable(out));
@@ -170,11 +172,10 @@ private slots:
     void freshDeckFigure() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, pattern);
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments);
-        QVERIFY(tool.waitForFinished(120'000));
-        QCOMPARE(tool.exitCode(), 0);
-        const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+        const auto run = runTool(QStringLiteral(ORVANDEL_RETURN_TOOL), arguments, 120'000);
+        QVERIFY(run.endedNormally);
+        QCOMPARE(run.exitCode, 0);
+        const QString& out = run.out;
         QVERIFY2(out.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption)),
                  qPrintable(out));
     }

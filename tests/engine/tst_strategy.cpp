@@ -3,9 +3,9 @@
 #include "engine/HoldAnalysis.h"
 #include "engine/PayTableReturn.h"
 #include "engine/Strategy.h"
+#include "tests/support/ToolRun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
@@ -60,12 +60,11 @@ class StrategyTest : public QObject {
 private slots:
     // The tool plays the list over every deal once; the tests below check what it prints.
     void initTestCase() {
-        QProcess tool;
-        tool.start(QStringLiteral(ORVANDEL_STRATEGY_TOOL), {});
-        QVERIFY(tool.waitForFinished(300'000));
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(tool.exitCode(), 0);
-        toolOutput_ = QString::fromUtf8(tool.readAllStandardOutput());
+        const auto run =
+            orvandel::test::runTool(QStringLiteral(ORVANDEL_STRATEGY_TOOL), {}, 300'000);
+        QVERIFY(run.endedNormally);
+        QCOMPARE(run.exitCode, 0);
+        toolOutput_ = run.out;
         strategyReturn_ = figure(QStringLiteral("Strategy return"));
         perfectReturn_ = figure(QStringLiteral("Perfect play"));
         missedShare_ = figure(QStringLiteral("Deals where the list's hold is not the best"));
@@ -157,6 +156,17 @@ private slots:
 
     // The page's table is the list, row by row, with each example's held cards in bold, and the
     // page shows both returns.
+    // An argument the tool does not know is named on standard error, and nothing is played.
+    void toolRefusesAnUnknownArgument() {
+        const auto run = orvandel::test::runTool(QStringLiteral(ORVANDEL_STRATEGY_TOOL),
+                                                 {QStringLiteral("--fast")}, 30'000);
+        QVERIFY(run.endedNormally);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(QStringLiteral("the one argument it takes is --derive")),
+                 qPrintable(run.err));
+    }
+
     void pageShowsTheList() {
         QFile file(QStringLiteral(ORVANDEL_STRATEGY_PAGE));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,3 +1,4 @@
+#include "tests/support/OpaquePixels.h"
 #include "tests/support/TestFakes.h"
 #include "ui/Deck.h"
 
@@ -183,16 +184,8 @@ void TestDeck::showsCardBox() {
 
     const QImage shown = deck.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown.size(), QSize(32, 39));
-    int opaque = 0;
-    for (int y = 0; y < box.height(); ++y) {
-        for (int x = 0; x < box.width(); ++x) {
-            if (qAlpha(box.pixel(x, y)) != 255)
-                continue;
-            ++opaque;
-            QCOMPARE(shown.pixel(x, y), box.pixel(x, y));
-        }
-    }
-    QVERIFY(opaque > 0);
+    QString problem;
+    QVERIFY2(orvandel::test::showsOpaquePixels(shown, box, problem), qPrintable(problem));
 }
 
 QTEST_MAIN(TestDeck)

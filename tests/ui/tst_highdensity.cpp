@@ -1,5 +1,6 @@
 // Run with a scale factor of 2 (set by CTest): every picture of the game is shown from its version
 // drawn at twice the size, so the table stays sharp, while every control keeps its own size.
+#include "tests/support/OpaquePixels.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/AboutWindow.h"
 #include "ui/SplashWindow.h"
@@ -129,16 +130,8 @@ void TestHighDensity::deckShowsItsBoxSharp() {
 
     const QImage shown = argb(deck.grab().toImage());
     QCOMPARE(shown.size(), QSize(64, 78));
-    int opaque = 0;
-    for (int y = 0; y < box.height(); ++y) {
-        for (int x = 0; x < box.width(); ++x) {
-            if (qAlpha(box.pixel(x, y)) != 255)
-                continue;
-            ++opaque;
-            QCOMPARE(shown.pixel(x, y), box.pixel(x, y));
-        }
-    }
-    QVERIFY(opaque > 0);
+    QString problem;
+    QVERIFY2(orvandel::test::showsOpaquePixels(shown, box, problem), qPrintable(problem));
 }
 
 void TestHighDensity::splashAndAboutPictures() {

@@ -396,7 +396,7 @@ void TestHighScoresWindow::layout() {
 void TestHighScoresWindow::smallestSize() {
     Fixture f;
     QVERIFY(f.open(HighScoresMode::view()));
-    // The design's client area, 4680 wide, is narrower than the smallest window allows.
+    // The window's own client area, 4680 wide, is narrower than the smallest window allows.
     QCOMPARE(f.window->outerWidthTwips(), 4800.0);
     QCOMPARE(f.window->outerHeightTwips(), 5265.0);
     f.window->resize(f.window->width() + 100, f.window->height() + 100);

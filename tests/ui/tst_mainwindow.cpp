@@ -169,7 +169,7 @@ private slots:
         QWidget* w = f.find<QWidget>(qPrintable(name));
         const QRect expected =
             twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-        // Positions are relative to the area below the menu bar, as the design's are.
+        // Positions are relative to the area below the menu bar, as the layout's table gives them.
         const QRect actual(w->mapTo(f.window.centralWidget(), QPoint(0, 0)), w->size());
         QCOMPARE(actual, expected);
         QCOMPARE(w->isEnabled(), enabled);
@@ -391,8 +391,8 @@ private slots:
         QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
     }
 
-    // Any credit the game can reach, and any bet, shows all its digits in a box of the design's
-    // size, at the smallest and at a large window; a number that fits keeps the design's face.
+    // Any credit the game can reach, and any bet, shows all its digits in a box of its fixed size,
+    // at the smallest and at a large window; a number that fits keeps the box's own face.
     void numbersShowAllTheirDigits_data() {
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("bet");
@@ -529,7 +529,7 @@ private slots:
                  before.translated(twips::toPixels(750), twips::toPixels(750)));
         QCOMPARE(f.find<Deck>("Deck1")->pos(), QPoint(twips::toPixels(4200), twips::toPixels(480)));
 
-        f.window.resize(200, 150); // below the minimum: the window keeps its design size
+        f.window.resize(200, 150); // below the minimum: the window keeps its minimum size
         QTRY_COMPARE(f.window.outerWidthTwips(), 8175.0);
         QCOMPARE(f.window.outerHeightTwips(), 7125.0);
         QCOMPARE(f.button("btnDeal")->geometry(), before);
