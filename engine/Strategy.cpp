@@ -172,12 +172,6 @@ int rankSum(const std::array<int, 5>& hand, unsigned mask) {
     return sum;
 }
 
-// The hold `a` is worth less than `b` (exact: cross-multiplied integer pay sums).
-bool worthLess(const HoldValue& a, const HoldValue& b) {
-    return a.paySum * static_cast<double>(b.drawCount) <
-           b.paySum * static_cast<double>(a.drawCount);
-}
-
 } // namespace
 
 std::string cardText(int card) {
