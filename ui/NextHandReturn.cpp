@@ -3,6 +3,7 @@
 #include "engine/DeckReturn.h"
 
 #include <bit>
+#include <exception>
 #include <sys/resource.h>
 
 namespace orvandel {
@@ -53,9 +54,15 @@ void NextHandReturn::compute(CardSet deck) {
         // compete for a core, so the table keeps repainting while the figure is computed. On
         // Linux a thread's nice value is its own and its new threads inherit it.
         setpriority(PRIO_PROCESS, 0, kWorkerNice);
-        std::optional<double> value = deckReturn(deck, pay, *cancel);
-        if (!value)
-            return;
+        std::optional<double> value;
+        try {
+            value = deckReturn(deck, pay, *cancel);
+            if (!value)
+                return; // cancelled: a newer deck has its own request
+        } catch (const std::exception&) {
+            // A deck the figure cannot be computed for (fewer than five cards) shows no figure
+            // rather than ending the program from a worker thread.
+        }
         // Handed to the window's thread; the destructor waits for this worker before the object
         // goes, and an event still queued then goes with it.
         QMetaObject::invokeMethod(
@@ -67,8 +74,13 @@ void NextHandReturn::compute(CardSet deck) {
 void NextHandReturn::deliver(unsigned long long generation, std::optional<double> value) {
     if (generation != generation_ || status_ != Status::Computing)
         return;
-    status_ = Status::Known;
-    value_ = *value;
+    if (value) {
+        status_ = Status::Known;
+        value_ = *value;
+    } else {
+        status_ = Status::Idle;
+        deck_ = 0;
+    }
     emit changed();
 }
 

@@ -265,6 +265,17 @@ private slots:
         f.key(Qt::Key_F2);
         QCOMPARE(greyed(), QList<int>());
     }
+
+    // A deck too small to deal from has no figure: the worker reports none instead of ending the
+    // program, and the place stops saying that it computes.
+    void deckTooSmallShowsNoFigure() {
+        NextHandReturn next;
+        QSignalSpy changes(&next, &NextHandReturn::changed);
+        next.compute(CardSet{0b1111});
+        QCOMPARE(next.status(), NextHandReturn::Status::Computing);
+        QTRY_COMPARE(next.status(), NextHandReturn::Status::Idle);
+        QCOMPARE(changes.count(), 2);
+    }
 };
 
 QTEST_MAIN(DeckPlayTest)
