@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target orvandel-poker orvandel_help_file orvandel-return
+cmake --build build -j "$(nproc)" --target orvandel-poker orvandel_help_file orvandel-return \
+    orvandel-strategy orvandel-deckplay
 exec ./build/ui/orvandel-poker
