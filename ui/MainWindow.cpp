@@ -68,7 +68,7 @@ void place(QWidget* widget, const TwipsRect& r) {
 
 constexpr double kNumberBoxPoints = 14.25;
 
-// The bet and credit boxes keep the size the design gives them. A number too wide for their face
+// The bet and credit boxes keep the size the layout gives them. A number too wide for their face
 // is shown in a smaller one, so that no digit is ever scrolled out of view.
 void showNumber(QLineEdit* box, const QString& text) {
     // The inside of the box: a 1-pixel border and QLineEdit's 2-pixel margin on each side, and
@@ -127,7 +127,7 @@ void MainWindow::buildTable() {
     client_->setObjectName(QStringLiteral("client"));
     style::paintTableGreen(client_);
     client_->setFont(style::font(8.25));
-    // The client area of the design is 8085 x 6435 twips; the window cannot become smaller.
+    // The table's client area is 8085 x 6435 twips; the window cannot become smaller.
     client_->setMinimumSize(
         twips::size(kMainMinWidth - twips::kFrameWidth, kMainMinHeight - twips::kFrameHeight));
     setCentralWidget(client_);

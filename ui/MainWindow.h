@@ -59,8 +59,8 @@ public:
     void OpenGame();
 
     // The outer size the layout works with, in twips: the client area (tool bar included, menu
-    // bar excluded) plus the frame, title and menu bar allowance of the design. Reading it this
-    // way keeps the table centred the same with any window manager, and offscreen.
+    // bar excluded) plus the allowance for the frame, title and menu bar that the layout counts on.
+    // Reading it this way keeps the table centred the same with any window manager, and offscreen.
     double outerWidthTwips() const;
     double outerHeightTwips() const;
 
