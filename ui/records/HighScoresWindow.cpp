@@ -65,8 +65,7 @@ HighScoresWindow::HighScoresWindow(HighScoreStore& store, HighScoresMode mode,
     connect(btnClear_, &QPushButton::clicked, this, &HighScoresWindow::clear);
     connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
 
-    // File, Clear does what the Clear button does, and
-    // only when that button may be pressed.
+    // File, Clear does what the Clear button does, and only when that button may be pressed.
     mnuClear_ = addMenuItem(fileMenu(), "mnuClear", QStringLiteral("&Clear"));
     connect(mnuClear_, &QAction::triggered, this, [this] {
         if (btnClear_->isEnabled())
