@@ -64,8 +64,8 @@ private:
     QStringList& log_;
 };
 
-// The real main window on fakes, shown at its design size and active.
-struct Fixture {
+// The real main window on fakes, with the settings kept between runs if a test gives them.
+struct WindowOnFakes {
     StackedDeck deck;
     RecordingMessages messages;
     FakeFileDialogs files;
@@ -73,7 +73,13 @@ struct Fixture {
     HighScoreStore highScores{folder.path(), folder.filePath(QStringLiteral("data")), messages};
     FakeServices fakes;
     FakeRecordsWindows records{fakes.log};
-    MainWindow window{{messages, deck, files, highScores, records, fakes.services}};
+    MainWindow window;
+    explicit WindowOnFakes(WindowSettings* settings = nullptr)
+        : window({messages, deck, files, highScores, records, fakes.services, settings}) {}
+};
+
+// The real main window on fakes, shown at its smallest size and active.
+struct Fixture : WindowOnFakes {
     Fixture() {
         deck.watch(window.game());
         window.show();

@@ -14,18 +14,10 @@ namespace {
 // One run of the program: the real main window on fakes, with its settings in the given file,
 // placed as the program places it.
 struct Run {
-    StackedDeck deck;
-    RecordingMessages messages;
-    FakeFileDialogs files;
-    QTemporaryDir folder;
-    HighScoreStore highScores{folder.path(), folder.filePath(QStringLiteral("data")), messages};
-    FakeServices fakes;
-    FakeRecordsWindows records{fakes.log};
     WindowSettings settings;
-    MainWindow window;
-    explicit Run(const QString& file)
-        : settings(file),
-          window({messages, deck, files, highScores, records, fakes.services, &settings}) {
+    WindowOnFakes table{&settings};
+    MainWindow& window = table.window;
+    explicit Run(const QString& file) : settings(file) {
         window.adjustSize();
         settings.placeWindow(window);
         window.show();
