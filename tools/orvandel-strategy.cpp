@@ -168,7 +168,7 @@ int derive() {
     orderReturn(offers, order, &chosen);
     std::printf("Perfect play: %.4f %%\nAll kinds in the best order: %.4f %%\n\n", perfect * 100,
                 best * 100);
-    std::printf("%-3s %-42s %12s %12s %10s  %s\n", "", "kind", "deals held", "not best",
+    std::printf("%-3s %-42s %12s %12s %16s  %s\n", "", "kind", "deals held", "not best",
                 "loss if left out", "example");
     for (std::size_t i = 0; i < order.size(); ++i) {
         const int kind = order[i];
@@ -198,7 +198,7 @@ int derive() {
         without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
         const double loss =
             kind == static_cast<int>(HoldKind::Nothing) ? 0 : best - orderReturn(offers, without);
-        std::printf("%2zu. %-42s %12.0f %12.0f %10.6f %%  %s\n", i + 1,
+        std::printf("%2zu. %-42s %12.0f %12.0f %14.6f %%  %s\n", i + 1,
                     std::string(holdKindName(static_cast<HoldKind>(kind))).c_str(), held, missed,
                     loss * 100,
                     held > 0 ? (cardsText(offers.hand[example], 31) + " -> " +
