@@ -4,6 +4,7 @@
 #include "engine/DeckReturn.h"
 #include "engine/Game.h"
 #include "look/Style.h"
+#include "ui/AnalysisGrid.h"
 #include "ui/NextHandReturn.h"
 
 #include <QFontMetrics>
@@ -27,17 +28,6 @@ bool red(int card) {
     return suitOf(card) == Suit::Diamonds || suitOf(card) == Suit::Hearts;
 }
 
-QLabel* infoLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; "
-                                        "padding: 3px; }")
-                             .arg(style::rgb(style::kLabelGreen)));
-    return label;
-}
-
 } // namespace
 
 DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget* owner)
@@ -48,7 +38,7 @@ DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget
     setFont(style::font(8.25));
 
     auto* layout = new QVBoxLayout(this);
-    left_ = infoLabel("lblCardsLeft", this);
+    left_ = analysisCaption(QStringLiteral("lblCardsLeft"), this);
     layout->addWidget(left_);
 
     // One row per suit, ace to king, as the cards are numbered.
@@ -71,7 +61,7 @@ DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget
     grid->setAlignment(Qt::AlignCenter); // a larger window gives the deck room around it
     layout->addLayout(grid, 1);
 
-    return_ = infoLabel("lblDeckReturn", this);
+    return_ = analysisCaption(QStringLiteral("lblDeckReturn"), this);
     layout->addWidget(return_);
     refresh();
     resize(sizeHint());

@@ -3,6 +3,7 @@
 #include "engine/Advisor.h"
 #include "engine/Game.h"
 #include "look/Style.h"
+#include "ui/AnalysisGrid.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -48,15 +49,6 @@ QString pileText(DrawPile pile) {
     return QStringLiteral("drawn from the %1 cards still in the deck").arg(pile.cards);
 }
 
-QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setBackground(Qt::white); // as the cells of the records windows' grids
-    item->setForeground(Qt::black);
-    return item;
-}
-
 } // namespace
 
 HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
@@ -71,42 +63,25 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
     setFont(style::font(8.25));
 
     auto* layout = new QVBoxLayout(this);
-    auto* caption =
-        new QLabel(QStringLiteral("Dealt: %1. Every hold, best first, with its exact "
-                                  "expected return as a multiple of the bet, %2.")
-                       .arg(QString::fromStdString(holdText(hand, 0x1f)), pileText(pile)),
-                   this);
-    caption->setObjectName(QStringLiteral("lblDealt"));
-    caption->setWordWrap(true);
-    caption->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid black; "
-                                          "padding: 3px; }")
-                               .arg(style::rgb(style::kLabelGreen)));
-    layout->addWidget(caption);
+    layout->addWidget(analysisCaption(
+        QStringLiteral("lblDealt"), this,
+        QStringLiteral("Dealt: %1. Every hold, best first, with its exact expected return as a "
+                       "multiple of the bet, %2.")
+            .arg(QString::fromStdString(holdText(hand, 0x1f)), pileText(pile))));
 
-    auto* grid = new QTableWidget(kHoldCount, 2 + kCategoryCount, this);
-    grid->setObjectName(QStringLiteral("fgHandAnalysis"));
-    grid->setStyleSheet(
-        QStringLiteral("QTableView { gridline-color: rgb(192,192,192); background: %1; }"
-                       "QHeaderView::section { background: %2; color: black; padding: 2px 4px; "
-                       "border: none; border-right: 1px solid rgb(192,192,192); "
-                       "border-bottom: 1px solid rgb(192,192,192); }")
-            .arg(style::rgb(style::kTableGreen), style::rgb(style::kLabelGreen)));
-    grid->setFont(font()); // a widget with a style sheet of its own does not inherit it
+    QTableWidget* grid =
+        analysisGrid(QStringLiteral("fgHandAnalysis"), kHoldCount, 2 + kCategoryCount, this);
     QStringList headers{QStringLiteral("Hold"), QStringLiteral("Return")};
     for (int category : kColumns)
         headers << columnTitle(category);
     grid->setHorizontalHeaderLabels(headers);
-    grid->verticalHeader()->hide(); // the hold names each row
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int row = 0; row < kHoldCount; ++row) {
         const HoldValue& hold = holds[row];
-        grid->setItem(row, 0,
-                      cell(QString::fromStdString(holdText(hand, hold.mask)), Qt::AlignLeft));
-        grid->setItem(row, 1, cell(QString::number(hold.expected, 'f', 4)));
+        grid->setItem(
+            row, 0, analysisCell(QString::fromStdString(holdText(hand, hold.mask)), Qt::AlignLeft));
+        grid->setItem(row, 1, analysisCell(QString::number(hold.expected, 'f', 4)));
         for (int c = 0; c < kCategoryCount; ++c)
-            grid->setItem(row, 2 + c, cell(chanceText(hold.categoryChance[kColumns[c]])));
+            grid->setItem(row, 2 + c, analysisCell(chanceText(hold.categoryChance[kColumns[c]])));
     }
     grid->resizeColumnsToContents();
     layout->addWidget(grid);
