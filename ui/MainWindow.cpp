@@ -9,6 +9,7 @@
 #include "ui/Deck.h"
 #include "ui/FocusMark.h"
 #include "ui/GameFileDialogs.h"
+#include "ui/PayLines.h"
 #include "ui/ProgramVersion.h"
 #include "ui/RecordsWindows.h"
 #include "ui/TableAccessibility.h"
@@ -32,25 +33,6 @@
 namespace orvandel {
 
 namespace {
-
-struct PayLine {
-    const char* name;
-    const char* caption; // up to the factor, which comes from the engine's pay table
-};
-
-// The pay table by hand category; the captions keep their spacing exactly.
-constexpr std::array<PayLine, 10> kPayLines{{
-    {"", ""},
-    {"lblJacksOrBetter", "Jacks or Better: x "},
-    {"lblTwoPair", "Two Pair:            x "},
-    {"lblThreeOfAKind", "Three of a Kind: x "},
-    {"lblStraight", "Straight:     x "},
-    {"lblFlush", "Flush:         x "},
-    {"lblFullHouse", "Full House: x "},
-    {"lblFourOfAKind", "Four of a Kind: x   "},
-    {"lblSFlush", "Straight Flush:   x "},
-    {"lblRoyalFlush", "Royal Flush:     x "},
-}};
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);

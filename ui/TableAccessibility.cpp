@@ -4,6 +4,7 @@
 #include "engine/Game.h"
 #include "engine/HandEvaluator.h"
 #include "ui/FocusMark.h"
+#include "ui/PayLines.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,17 +34,6 @@ void setDescription(QWidget* widget, const QString& description) {
 
 QWidget* control(QWidget& window, const QString& name) {
     return window.findChild<QWidget*>(name);
-}
-
-// The pay-table labels by hand category, as the table names them.
-constexpr std::array<const char*, kCategoryCount> kPayLabels{
-    "",         "lblJacksOrBetter", "lblTwoPair",     "lblThreeOfAKind", "lblStraight",
-    "lblFlush", "lblFullHouse",     "lblFourOfAKind", "lblSFlush",       "lblRoyalFlush"};
-
-// A pay line's hand as its caption gives it: "Full House" of "Full House: x 8".
-QString payLineHand(QWidget& window, int category) {
-    const auto* label = window.findChild<QLabel*>(QLatin1String(kPayLabels[category]));
-    return label ? label->text().section(QLatin1Char(':'), 0, 0).simplified() : QString();
 }
 
 QString plainCaption(const std::string& caption) {
@@ -137,12 +127,12 @@ void TableAccessibility::render(const Game& game) {
 
     for (int category = JacksOrBetter; category <= RoyalFlush; ++category) {
         QString name = QStringLiteral("%1, pays %2 times the bet")
-                           .arg(payLineHand(window_, category))
+                           .arg(kPayLines[category].hand())
                            .arg(kPayFactor[category]);
         if (c.payLabelHighlighted[category])
             name += dealt ? QStringLiteral(", made by the dealt hand")
                           : QStringLiteral(", winning line");
-        setName(control(window_, QLatin1String(kPayLabels[category])), name);
+        setName(control(window_, QLatin1String(kPayLines[category].name)), name);
     }
     setDescription(control(window_, QStringLiteral("lblHands")),
                    c.mnuTips.checked
@@ -158,7 +148,7 @@ void TableAccessibility::render(const Game& game) {
         const int category = game.state().WinningHand;
         if (category >= JacksOrBetter && category <= RoyalFlush)
             announce(QStringLiteral("%1: %2 credits won")
-                         .arg(payLineHand(window_, category))
+                         .arg(kPayLines[category].hand())
                          .arg(static_cast<std::int64_t>(game.state().Bet) * kPayFactor[category]));
         else
             announce(QString::fromLatin1(kCategoryName[NoWin].data(), kCategoryName[NoWin].size()));
