@@ -3,37 +3,12 @@
 #include "engine/Cards.h"
 #include "engine/Game.h"
 
-#include <algorithm>
-#include <cassert>
-
 namespace orvandel {
 
 void Advisor::analyseDeal(const GameState& state) {
     for (int i = 0; i < kHandSize; ++i)
         hand_[i] = state.Card[i];
     holds_ = analyseHolds(hand_, drawableCards(state), pay_);
-}
-
-Advisor::Verdict Advisor::judgeDraw(unsigned heldMask, int bet) {
-    assert(holds_);
-    Verdict verdict;
-    verdict.best = best();
-    verdict.chosen = *std::find_if(holds_->begin(), holds_->end(),
-                                   [heldMask](const HoldValue& h) { return h.mask == heldMask; });
-    // Holds of equal worth are both right: only a strictly lower expected return is a mistake.
-    verdict.mistake = worthLess(verdict.chosen, verdict.best);
-    if (verdict.mistake) {
-        verdict.cost = (verdict.best.expected - verdict.chosen.expected) * bet;
-        ++mistakes_;
-        cost_ += verdict.cost;
-    }
-    return verdict;
-}
-
-void Advisor::startGame() {
-    clearDeal();
-    mistakes_ = 0;
-    cost_ = 0;
 }
 
 std::string holdText(const std::array<int, 5>& hand, unsigned mask) {

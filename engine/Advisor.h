@@ -11,8 +11,8 @@ namespace orvandel {
 struct GameState;
 
 // The strategy advisor: the exact values of the 32 holds of the hand on the table, against the
-// very cards the draw can bring, and for the game in play the holds that were worth less than
-// the best one, with what they cost on average.
+// very cards the draw can bring. The holds of the game that were worth less than the best one,
+// and what they cost, are counted by the game's review, in one place.
 class Advisor {
 public:
     explicit Advisor(PayTable pay = gamePayTable()) : pay_(pay) {}
@@ -27,27 +27,10 @@ public:
     const HoldValue& best() const { return holds_->front(); }
     const std::array<int, 5>& hand() const { return hand_; }
 
-    struct Verdict {
-        HoldValue chosen;
-        HoldValue best;
-        bool mistake = false;
-        double cost = 0; // credits lost on average against the best hold
-    };
-    // Judges the hold kept at the draw (bit i: position i + 1 held), counting a mistake for the
-    // game when it is worth less than the best hold. Only with an analysis.
-    Verdict judgeDraw(unsigned heldMask, int bet);
-
-    // A new or opened game starts its tally from zero.
-    void startGame();
-    int mistakes() const { return mistakes_; }
-    double cost() const { return cost_; }
-
 private:
     PayTable pay_;
     std::optional<std::array<HoldValue, kHoldCount>> holds_;
     std::array<int, 5> hand_{};
-    int mistakes_ = 0;
-    double cost_ = 0;
 };
 
 // The cards a hold keeps, as the player reads them ("A♠ 10♥"), or "nothing" for none.

@@ -299,6 +299,16 @@ void Game::DecreaseBet() {
     SetBet();
 }
 
+void Game::MaximumBet() {
+    while (controls_.btnIncreaseEnabled)
+        IncreaseBet();
+}
+
+void Game::MinimumBet() {
+    while (controls_.btnDecreaseEnabled)
+        DecreaseBet();
+}
+
 void Game::ToggleTips() {
     if (!controls_.mnuTips.enabled)
         return;

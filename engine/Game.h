@@ -62,6 +62,10 @@ public:
     void CardClick(int position); // Card1Click to Card5Click, position 1 to 5
     void IncreaseBet();
     void DecreaseBet();
+    // The largest and the smallest stake in one step, as the bet buttons pressed until they
+    // disable would set them; nothing while the buttons are disabled.
+    void MaximumBet();
+    void MinimumBet();
     void ToggleTips();
 
     // The game as a saved game records it. Saving changes nothing.

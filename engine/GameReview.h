@@ -43,7 +43,7 @@ struct ReviewTotals {
 
 // The review of the game in play: every hand from its deal to its draw. A hand enters the review
 // at its draw; a game opened from a file starts an empty review, and a hand already dealt when
-// it was opened is not reviewed.
+// it was opened enters it at its draw like any other, its deck's return unknown.
 class GameReview {
 public:
     // Forgets every hand: a new or opened game.

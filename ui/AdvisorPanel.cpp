@@ -8,9 +8,11 @@
 #include "ui/NextHandReturn.h"
 #include "ui/ReviewWindow.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMainWindow>
-#include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <algorithm>
 #include <bit>
@@ -23,28 +25,18 @@ QString holdName(const std::array<int, 5>& hand, unsigned mask) {
     return QString::fromStdString(holdText(hand, mask));
 }
 
-// A window that follows the play goes beside the table where the screen has room: right of it,
-// or below it; else left of it, or above it. It stays on the screen.
-void placeBesideTable(const QWidget& table, QWidget* window, Qt::Edge side) {
-    const QRect screen = table.screen()->availableGeometry();
-    const QRect outer = table.frameGeometry();
-    const QSize size = window->frameGeometry().size();
-    QPoint at;
-    if (side == Qt::RightEdge) {
-        at = {outer.right() + 1, outer.top()};
-        if (at.x() + size.width() > screen.right() + 1)
-            at.setX(outer.left() - size.width());
-    } else {
-        at = {outer.left(), outer.bottom() + 1};
-        if (at.y() + size.height() > screen.bottom() + 1)
-            at.setY(outer.top() - size.height());
-    }
-    at.setX(std::clamp(at.x(), screen.left(),
-                       std::max(screen.left(), screen.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), screen.top(),
-                       std::max(screen.top(), screen.bottom() + 1 - size.height())));
-    window->move(at);
+// Every key of the table's menus and of the table itself, so that the windows that follow the
+// play take the game's keys too.
+QList<QAction*> gameKeys(QMainWindow& window) {
+    QList<QAction*> keys = window.actions();
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->menu())
+            keys += menu->menu()->actions();
+    return keys;
 }
+
+// The most lines the advice takes: a costly hold's verdict (three) and the next hand's return.
+constexpr int kAdviceLines = 4;
 
 QString ofTheBet(double expected) {
     return QString::number(expected, 'f', 4);
@@ -59,6 +51,11 @@ AdvisorPanel::AdvisorPanel(QMainWindow& window, const Game& game)
     line_->setObjectName(QStringLiteral("lblAdvisor"));
     line_->setTextFormat(Qt::PlainText);
     line_->setWordWrap(true);
+    line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The line keeps the height of the longest advice, so that the table does not move as the
+    // advice grows and shrinks from hand to hand.
+    line_->setFixedHeight(kAdviceLines * line_->fontMetrics().lineSpacing() +
+                          line_->contentsMargins().top() + line_->contentsMargins().bottom());
     QStatusBar* bar = window.statusBar();
     bar->setObjectName(QStringLiteral("stbAdvisor"));
     bar->addWidget(line_, 1);
@@ -109,20 +106,28 @@ void AdvisorPanel::computeNextHand() {
 }
 
 void AdvisorPanel::gameStarted() {
-    advisor_.startGame();
+    advisor_.clearDeal();
     review_.clear();
-    if (on_ && game_.awaitingDraw())
-        advisor_.analyseDeal(game_.state());
+    dealing_ = false;
+    showAdvice({});
+    if (game_.awaitingDraw()) {
+        // A game opened with a hand on the table: the hand enters the review at its draw, with
+        // the return of the deck it was dealt from unknown.
+        review_.dealt(game_.state(), std::nullopt);
+        if (on_) {
+            advisor_.analyseDeal(game_.state());
+            showBestHold();
+        }
+    }
     // A game opened with a hand on the table has no next hand to compute until its draw.
     computeNextHand();
-    showAdvice({});
     emit deckChanged();
     emit reviewChanged();
 }
 
 void AdvisorPanel::beforeDeal() {
+    dealing_ = true;
     drawing_ = game_.awaitingDraw();
-    verdict_.reset();
     if (!drawing_) {
         dealReturn_ = nextHand_->valueFor(undealtCards(game_.state()));
         return;
@@ -131,36 +136,20 @@ void AdvisorPanel::beforeDeal() {
     if (!advisor_.hasAnalysis())
         advisor_.analyseDeal(game_.state());
     review_.drawn(advisor_.holds(), game_.heldMask());
-    if (on_)
-        verdict_ = advisor_.judgeDraw(game_.heldMask(), game_.state().Bet);
 }
 
 void AdvisorPanel::afterDeal() {
+    if (!dealing_)
+        return;
+    dealing_ = false;
     if (drawing_) {
         advisor_.clearDeal();
         computeNextHand();
+        // The verdict is kept with the advisor off too, so that switching it on between hands
+        // shows the verdict of the last hand, never an older one.
+        showVerdict();
         emit deckChanged();
         emit reviewChanged();
-        if (!verdict_)
-            return;
-        const auto& hand = advisor_.hand();
-        const QString tally =
-            QStringLiteral("Mistakes this game: %1, costing %2 credits on average.")
-                .arg(advisor_.mistakes())
-                .arg(advisor_.cost(), 0, 'f', 2);
-        if (verdict_->mistake) {
-            showAdvice(
-                {QStringLiteral("Advisor: your hold, %1, returns %2 of the bet;")
-                     .arg(holdName(hand, verdict_->chosen.mask),
-                          ofTheBet(verdict_->chosen.expected)),
-                 QStringLiteral("the best hold, %1, returns %2.")
-                     .arg(holdName(hand, verdict_->best.mask), ofTheBet(verdict_->best.expected)),
-                 tally});
-        } else {
-            showAdvice({QStringLiteral("Advisor: you played the best hold (%1 of the bet).")
-                            .arg(ofTheBet(verdict_->best.expected)),
-                        tally});
-        }
     } else if (game_.awaitingDraw()) {
         review_.dealt(game_.state(), dealReturn_);
         emit deckChanged();
@@ -168,6 +157,31 @@ void AdvisorPanel::afterDeal() {
             advisor_.analyseDeal(game_.state());
             showBestHold();
         }
+    }
+}
+
+void AdvisorPanel::showVerdict() {
+    if (review_.hands().empty()) {
+        showAdvice({});
+        return;
+    }
+    // The tally is the review's: one count of the holds that cost credits, wherever it is shown.
+    const ReviewedHand& hand = review_.hands().back();
+    const ReviewTotals totals = review_.totals();
+    const QString tally = QStringLiteral("Mistakes this game: %1, costing %2 credits on average.")
+                              .arg(totals.costlyHolds)
+                              .arg(totals.holdCost, 0, 'f', 2);
+    if (hand.holdCost > 0) {
+        showAdvice(
+            {QStringLiteral("Advisor: your hold, %1, returns %2 of the bet;")
+                 .arg(holdName(hand.dealt, hand.played.mask), ofTheBet(hand.played.expected)),
+             QStringLiteral("the best hold, %1, returns %2.")
+                 .arg(holdName(hand.dealt, hand.best.mask), ofTheBet(hand.best.expected)),
+             tally});
+    } else {
+        showAdvice({QStringLiteral("Advisor: you played the best hold (%1 of the bet).")
+                        .arg(ofTheBet(hand.best.expected)),
+                    tally});
     }
 }
 
@@ -210,6 +224,10 @@ void AdvisorPanel::updateLine() {
     const QString text = lines.join(QLatin1Char('\n'));
     line_->setText(text);
     line_->setToolTip(text);
+    // A screen reader reads what the line shows, whenever it changes.
+    const QString name = text.isEmpty() ? QStringLiteral("Advisor: no advice") : text;
+    if (line_->accessibleName() != name)
+        line_->setAccessibleName(name);
 }
 
 void AdvisorPanel::showHandAnalysis() {
@@ -222,29 +240,57 @@ void AdvisorPanel::showHandAnalysis() {
     window->open();
 }
 
-void AdvisorPanel::showDeck() {
+void AdvisorPanel::setWindowActions(QAction* deck, QAction* review) {
+    for (QAction* action : {deck, review})
+        action->setCheckable(true);
+    connect(deck, &QAction::triggered, this, [this](bool show) { showDeck(show); });
+    connect(review, &QAction::triggered, this, [this](bool show) { showReview(show); });
+    deckAction_ = deck;
+    reviewAction_ = review;
+}
+
+void AdvisorPanel::showDeck(bool show) {
     if (!deckWindow_) {
+        if (!show)
+            return;
         deckWindow_ = new DeckWindow(game_, *nextHand_, &window_);
         connect(this, &AdvisorPanel::deckChanged, deckWindow_, &DeckWindow::refresh);
         connect(nextHand_, &NextHandReturn::changed, deckWindow_, &DeckWindow::refresh);
-        placeBesideTable(window_, deckWindow_, Qt::RightEdge);
+        followPlay(deckWindow_, deckAction_);
     }
-    deckWindow_->refresh();
-    deckWindow_->show();
-    deckWindow_->raise();
-    deckWindow_->activateWindow();
+    showFollowing(deckWindow_, show, [this] { deckWindow_->refresh(); });
 }
 
-void AdvisorPanel::showReview() {
+void AdvisorPanel::showReview(bool show) {
     if (!reviewWindow_) {
+        if (!show)
+            return;
         reviewWindow_ = new ReviewWindow(review_, &window_);
         connect(this, &AdvisorPanel::reviewChanged, reviewWindow_, &ReviewWindow::refresh);
-        placeBesideTable(window_, reviewWindow_, Qt::BottomEdge);
+        followPlay(reviewWindow_, reviewAction_);
     }
-    reviewWindow_->refresh();
-    reviewWindow_->show();
-    reviewWindow_->raise();
-    reviewWindow_->activateWindow();
+    showFollowing(reviewWindow_, show, [this] { reviewWindow_->refresh(); });
+}
+
+void AdvisorPanel::followPlay(FollowingWindow* window, QAction* action) {
+    window->addActions(gameKeys(window_));
+    if (action)
+        connect(window, &FollowingWindow::shownChanged, action, &QAction::setChecked);
+    window->placeBeside(window_);
+}
+
+template <typename Refresh>
+void AdvisorPanel::showFollowing(FollowingWindow* window, bool show, Refresh refresh) {
+    if (!show) {
+        window->close();
+        // The table takes the keys back.
+        window_.activateWindow();
+        return;
+    }
+    refresh();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void AdvisorPanel::render() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QMainWindow;
 class QWidget;
@@ -16,6 +17,7 @@ class QWidget;
 namespace orvandel {
 
 class DeckWindow;
+class FollowingWindow;
 class Game;
 class NextHandReturn;
 class ReviewWindow;
@@ -50,13 +52,16 @@ public:
     // A new game, or a game opened from a file: the tally starts again and the line is cleared.
     void gameStarted();
     // Around the game's Deal: the hold about to be drawn is judged before, the verdict or the
-    // best hold of the new deal is shown after.
+    // best hold of the new deal is shown after. afterDeal() acts once for each beforeDeal(), so
+    // that a message shown during the deal can bring the advice up to date first.
     void beforeDeal();
     void afterDeal();
     void showHandAnalysis();
-    // The deck window and the review of the game: non-modal, following the play.
-    void showDeck();
-    void showReview();
+    // The deck window and the review of the game: beside the table, following the play. The
+    // actions that show and hide them (F7, F8) are given their check marks and keys here.
+    void setWindowActions(QAction* deck, QAction* review);
+    void showDeck(bool show = true);
+    void showReview(bool show = true);
 
     const GameReview& review() const { return review_; }
     // Shows the marks of the best hold while a hand awaits the draw with the advisor on.
@@ -70,8 +75,15 @@ signals:
 private:
     // With the advisor on and between hands, computes the return of the cards left.
     void computeNextHand();
+    // A window that follows the play takes the game's keys, checks its action while shown and
+    // opens beside the table.
+    void followPlay(FollowingWindow* window, QAction* action);
+    template <typename Refresh>
+    void showFollowing(FollowingWindow* window, bool show, Refresh refresh);
     QString nextHandLine() const;
     void showBestHold();
+    // The verdict on the hold of the hand just drawn, with the game's tally of costly holds.
+    void showVerdict();
     void showAdvice(const QStringList& lines);
     // Shows every part's lines in the status bar.
     void updateLine();
@@ -80,8 +92,8 @@ private:
     const Game& game_;
     Advisor advisor_;
     bool on_ = false;
-    bool drawing_ = false;
-    std::optional<Advisor::Verdict> verdict_;
+    bool dealing_ = false; // between beforeDeal() and afterDeal()
+    bool drawing_ = false; // the deal under way is a draw
     std::array<QWidget*, 5> cardImage_{};
     std::array<QWidget*, 5> mark_{};
     QLabel* line_ = nullptr; // the advisor's lines under the table
@@ -92,6 +104,8 @@ private:
     std::optional<double> dealReturn_; // the next-hand return known when the deal was pressed
     QPointer<DeckWindow> deckWindow_;
     QPointer<ReviewWindow> reviewWindow_;
+    QAction* deckAction_ = nullptr;
+    QAction* reviewAction_ = nullptr;
 };
 
 } // namespace orvandel

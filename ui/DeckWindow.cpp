@@ -31,12 +31,8 @@ bool red(int card) {
 } // namespace
 
 DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget* owner)
-    : QWidget(owner, Qt::Window), game_(game), nextHand_(nextHand) {
-    setObjectName(QStringLiteral("frmDeck"));
-    setWindowTitle(QStringLiteral("Deck"));
-    style::paintTableGreen(this);
-    setFont(style::font(8.25));
-
+    : FollowingWindow(QStringLiteral("frmDeck"), QStringLiteral("Deck"), owner), game_(game),
+      nextHand_(nextHand) {
     auto* layout = new QVBoxLayout(this);
     left_ = analysisCaption(QStringLiteral("lblCardsLeft"), this);
     layout->addWidget(left_);
@@ -63,8 +59,9 @@ DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget
 
     return_ = analysisCaption(QStringLiteral("lblDeckReturn"), this);
     layout->addWidget(return_);
+    addCloseButton(layout);
     refresh();
-    resize(sizeHint());
+    resizeWithin(sizeHint());
 }
 
 void DeckWindow::refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/FollowingWindow.h"
+
 #include <array>
 
 class QLabel;
@@ -11,9 +12,9 @@ class Game;
 class NextHandReturn;
 
 // The 52 cards, those dealt since the last shuffle greyed out, with the count of cards left and
-// the return of the next hand for them. A non-modal window over the table that follows the play;
-// the game and the computation must outlive it.
-class DeckWindow final : public QWidget {
+// the return of the next hand for them. A window beside the table that follows the play; the game
+// and the computation must outlive it.
+class DeckWindow final : public FollowingWindow {
     Q_OBJECT
 
 public:

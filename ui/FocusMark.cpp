@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QToolBar>
 
 namespace orvandel {
 
@@ -19,7 +20,7 @@ FocusMark::FocusMark(QWidget* table) : QWidget(table) {
 void FocusMark::follow(QWidget* focused) {
     if (target_)
         target_->removeEventFilter(this);
-    target_ = focused && focused != parentWidget() && focused->parentWidget() == parentWidget()
+    target_ = focused && (focused == parentWidget() || focused->parentWidget() == parentWidget())
                   ? focused
                   : nullptr;
     if (target_)
@@ -32,7 +33,16 @@ void FocusMark::place() {
         hide();
         return;
     }
-    setGeometry(target_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    if (target_ == parentWidget()) {
+        // The table itself holds the focus (a focused button was disabled): the mark runs
+        // round the play area, under the tool bar.
+        QRect area = target_->rect();
+        if (const auto* bar = target_->findChild<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+            area.setTop(bar->geometry().bottom() + 1);
+        setGeometry(area.adjusted(1, 1, -1, -1));
+    } else {
+        setGeometry(target_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    }
     raise();
     show();
 }

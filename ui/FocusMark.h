@@ -7,8 +7,9 @@ namespace orvandel {
 
 // The keyboard focus made plain on the green table: a white dotted rectangle drawn just outside
 // the control that has the focus, in the table's own margin, so that the controls keep their
-// look and place. It follows the focus among the table's controls and hides while the focus is
-// elsewhere (the table itself, a menu, another window).
+// look and place. It follows the focus among the table's controls; while the table itself has the
+// focus it runs round the whole play area, and it hides while the focus is elsewhere (a menu,
+// another window).
 class FocusMark final : public QWidget {
     Q_OBJECT
 

@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolBar>
 #include <bit>
 
@@ -66,6 +65,9 @@ void showNumber(QLineEdit* box, const QString& text) {
 } // namespace
 
 void MainWindow::RenderingMessages::showMessage(const std::string& text) {
+    // A message during a deal ("Game Over") stands over the advice and the deck of the hand
+    // just drawn.
+    window_.advisor_->afterDeal();
     window_.render();
     window_.accessibility_->announce(qs(text));
     inner_.showMessage(text);
@@ -215,8 +217,11 @@ void MainWindow::buildTable() {
     // Beyond the menu's Ctrl+F1 to Ctrl+F5, the number keys toggle the holds too; like the hold
     // menu items they act only while a hand awaits the draw.
     for (int i = 0; i < 5; ++i) {
-        auto* key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
-        connect(key, &QShortcut::activated, this, [this, i] {
+        auto* key = new QAction(this);
+        key->setObjectName(QStringLiteral("keyCard%1").arg(i + 1));
+        key->setShortcut(QKeySequence(Qt::Key_1 + i));
+        addAction(key);
+        connect(key, &QAction::triggered, this, [this, i] {
             if (game_.awaitingDraw())
                 toggleHold(i + 1);
         });
@@ -241,6 +246,26 @@ void MainWindow::buildMenus() {
     connect(mnuDeal_, &QAction::triggered, this, &MainWindow::dealOrDraw);
     mnuNewGame_ = action(game, "mnuNewGame", QStringLiteral("&New Game"), QKeySequence(Qt::Key_F2));
     connect(mnuNewGame_, &QAction::triggered, this, &MainWindow::newGame);
+    separator(game, "mnuSpacer6");
+    // The stake from the keyboard, between hands as the bet buttons are.
+    mnuIncreaseBet_ = action(game, "mnuIncreaseBet", QStringLiteral("&Increase Bet"));
+    mnuIncreaseBet_->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal),
+                                   QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
+    connect(mnuIncreaseBet_, &QAction::triggered, this,
+            [this] { play([&] { game_.IncreaseBet(); }); });
+    mnuDecreaseBet_ = action(game, "mnuDecreaseBet", QStringLiteral("D&ecrease Bet"));
+    mnuDecreaseBet_->setShortcuts(
+        {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
+    connect(mnuDecreaseBet_, &QAction::triggered, this,
+            [this] { play([&] { game_.DecreaseBet(); }); });
+    mnuMaximumBet_ =
+        action(game, "mnuMaximumBet", QStringLiteral("&Maximum Bet"), QKeySequence(Qt::Key_PageUp));
+    connect(mnuMaximumBet_, &QAction::triggered, this,
+            [this] { play([&] { game_.MaximumBet(); }); });
+    mnuMinimumBet_ = action(game, "mnuMinimumBet", QStringLiteral("Minim&um Bet"),
+                            QKeySequence(Qt::Key_PageDown));
+    connect(mnuMinimumBet_, &QAction::triggered, this,
+            [this] { play([&] { game_.MinimumBet(); }); });
     separator(game, "mnuSpacer1");
     mnuOpenGame_ = action(game, "mnuOpenGame", QStringLiteral("&Open Game..."),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -262,10 +287,11 @@ void MainWindow::buildMenus() {
     mnuHandAnalysis_ = action(game, "mnuHandAnalysis", QStringLiteral("Hand A&nalysis..."),
                               QKeySequence(Qt::Key_F6));
     connect(mnuHandAnalysis_, &QAction::triggered, advisor_, &AdvisorPanel::showHandAnalysis);
-    connect(action(game, "mnuDeck", QStringLiteral("Dec&k..."), QKeySequence(Qt::Key_F7)),
-            &QAction::triggered, advisor_, &AdvisorPanel::showDeck);
-    connect(action(game, "mnuReview", QStringLiteral("Game &Review..."), QKeySequence(Qt::Key_F8)),
-            &QAction::triggered, advisor_, &AdvisorPanel::showReview);
+    // The deck and the review follow the play beside the table: their keys show and hide them.
+    QAction* deck = action(game, "mnuDeck", QStringLiteral("Dec&k"), QKeySequence(Qt::Key_F7));
+    QAction* review =
+        action(game, "mnuReview", QStringLiteral("Game &Review"), QKeySequence(Qt::Key_F8));
+    advisor_->setWindowActions(deck, review);
     separator(game, "mnuSpacer2");
     mnuStatistics_ =
         action(game, "mnuStatistics", QStringLiteral("St&atistics..."), QKeySequence(Qt::Key_F4));
@@ -388,6 +414,7 @@ void MainWindow::OpenGame() {
     }
     game_.OpenRecord(*result.record);
     // The opened game is the game in play now.
+    accessibility_->clearAnnouncement();
     advisor_->gameStarted();
     render();
 }
@@ -408,6 +435,7 @@ void MainWindow::toggleHold(int position) {
 
 void MainWindow::newGame() {
     game_.NewGame();
+    accessibility_->clearAnnouncement();
     advisor_->gameStarted();
     render();
 }
@@ -452,6 +480,10 @@ void MainWindow::render() {
     mnuTips_->setChecked(c.mnuTips.checked);
     setButtonEnabled(btnIncrease_, c.btnIncreaseEnabled);
     setButtonEnabled(btnDecrease_, c.btnDecreaseEnabled);
+    mnuIncreaseBet_->setEnabled(c.btnIncreaseEnabled);
+    mnuMaximumBet_->setEnabled(c.btnIncreaseEnabled);
+    mnuDecreaseBet_->setEnabled(c.btnDecreaseEnabled);
+    mnuMinimumBet_->setEnabled(c.btnDecreaseEnabled);
     mnuSaveGame_->setEnabled(c.mnuSaveGameEnabled);
     toolbarSaveGame_->setEnabled(c.toolbarSaveGameEnabled);
     for (int category = 1; category <= 9; ++category) {

@@ -122,6 +122,8 @@ private:
     std::array<QAction*, 5> mnuCard_{};
     QAction* toolbarSaveGame_ = nullptr;
     QAction *mnuAdvisor_ = nullptr, *mnuHandAnalysis_ = nullptr;
+    QAction *mnuIncreaseBet_ = nullptr, *mnuDecreaseBet_ = nullptr, *mnuMaximumBet_ = nullptr,
+            *mnuMinimumBet_ = nullptr;
 
     bool left_ = false;
     std::array<int, 5> shownPicture_{};

@@ -6,9 +6,14 @@
 #include "look/Style.h"
 #include "ui/AnalysisGrid.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 namespace orvandel {
 
@@ -20,6 +25,26 @@ QString cards(const ReviewedHand& hand, unsigned mask) {
 
 QString credits(double value) {
     return QString::number(value, 'f', 2);
+}
+
+// The width a column needs for the widest text a game can put in it, so that the window opens
+// wide enough before the first hand is played.
+int widestSample(const QTableWidget& grid, int column) {
+    static const std::array<QString, 11> kWidest{
+        QStringLiteral("999"),
+        QStringLiteral("100"),
+        QStringLiteral("10♥ 10♦ 10♣ 10♠ Q♥"),
+        QStringLiteral("10♥ 10♦ 10♣ 10♠ Q♥"),
+        QStringLiteral("10♥ 10♦ 10♣ 10♠ Q♥"),
+        QStringLiteral("800.0000"),
+        QStringLiteral("800.0000"),
+        QStringLiteral("9999.99"),
+        QStringLiteral("999.99 %"),
+        QStringLiteral("100 (not followed)"),
+        QStringLiteral("9999.99"),
+    };
+    const QFontMetrics metrics(grid.font());
+    return metrics.horizontalAdvance(kWidest[static_cast<std::size_t>(column)]) + 16;
 }
 
 enum Column {
@@ -40,19 +65,18 @@ enum Column {
 } // namespace
 
 ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner)
-    : QWidget(owner, Qt::Window), review_(review) {
-    setObjectName(QStringLiteral("frmReview"));
-    setWindowTitle(QStringLiteral("Game Review"));
-    style::paintTableGreen(this);
-    setFont(style::font(8.25));
-
+    : FollowingWindow(QStringLiteral("frmReview"), QStringLiteral("Game Review"), owner),
+      review_(review) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(analysisCaption(
         QStringLiteral("lblReviewCaption"), this,
-        QStringLiteral("Every hand of this game. Values are expected returns as a multiple of "
-                       "the stake; costs are credits lost on average against the best hold, and "
-                       "against the stake that the next-hand return advised (\"-\": the return "
-                       "was not known at the deal, with the Advisor off or still computing).")));
+        QStringLiteral(
+            "Every hand of this game. Values are expected returns as a multiple of "
+            "the stake; costs are credits lost on average against the best hold, and "
+            "against the stake that the next-hand return advised (\"-\": the return "
+            "was not known at the deal, with the Advisor off or still computing). Each figure "
+            "is rounded on its own, so the rows of a column can add up to a cent more "
+            "or less than its total.")));
 
     grid_ = analysisGrid(QStringLiteral("fgReview"), 0, ColumnCount, this);
     grid_->setHorizontalHeaderLabels(
@@ -64,10 +88,20 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner)
 
     totals_ = analysisCaption(QStringLiteral("lblReviewTotals"), this);
     layout->addWidget(totals_);
+    addCloseButton(layout);
 
     refresh();
     setMinimumSize(420, 260);
-    resize(780, 420);
+    // As wide as the columns of a game's hands, with room for a vertical scroll bar, and tall
+    // enough for a dozen hands; never larger than the screen.
+    int columns = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < ColumnCount; ++c)
+        columns += std::max(grid_->columnWidth(c), widestSample(*grid_, c));
+    const int rows = grid_->horizontalHeader()->sizeHint().height() +
+                     12 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth();
+    const QMargins margins = layout->contentsMargins();
+    resizeWithin({columns + margins.left() + margins.right(),
+                  layout->sizeHint().height() - grid_->sizeHint().height() + rows});
 }
 
 void ReviewWindow::refresh() {

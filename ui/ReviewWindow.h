@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/FollowingWindow.h"
+
 
 class QLabel;
 class QTableWidget;
@@ -11,9 +12,9 @@ class GameReview;
 
 // Every hand of the game in play: its stake, the cards dealt and held, the best hold and what the
 // hold played cost, the return of the deck it was dealt from and whether the stake followed its
-// advice, with the totals under the list. A non-modal window over the table that follows the
-// play; the review must outlive it.
-class ReviewWindow final : public QWidget {
+// advice, with the totals under the list. A window beside the table that follows the play; the
+// review must outlive it. It opens as wide as its columns where the screen allows.
+class ReviewWindow final : public FollowingWindow {
     Q_OBJECT
 
 public:

@@ -76,6 +76,9 @@ TableAccessibility::TableAccessibility(QWidget& window) : window_(window) {
                    QStringLiteral("Lowers the bet of the next hand"));
 
     QWidget* table = control(window_, QStringLiteral("client"));
+    // The table holds the focus when the focused bet button is disabled: Enter then deals.
+    setName(table, QStringLiteral("Card table"));
+    setDescription(table, QStringLiteral("Enter deals or draws; Tab moves to the buttons"));
     announcement_ = new QLabel(table ? table : &window_);
     announcement_->setObjectName(QStringLiteral("lblAnnouncement"));
     // One transparent pixel under everything else: present for the reader, invisible to the
@@ -94,6 +97,11 @@ void TableAccessibility::announce(const QString& text) {
     QAccessible::updateAccessibility(&alert);
 }
 
+void TableAccessibility::clearAnnouncement() {
+    drawExpected_ = false;
+    announcement_->setAccessibleName(QString());
+}
+
 void TableAccessibility::render(const Game& game) {
     const ControlState& c = game.controls();
     const bool dealt = game.awaitingDraw();
@@ -101,7 +109,8 @@ void TableAccessibility::render(const Game& game) {
     for (int i = 0; i < kHandSize; ++i) {
         const QString n = QString::number(i + 1);
         const QString card = cardPictureName(c.imgCard[i]);
-        const bool held = game.isHeld(i + 1);
+        // Held as the marker shows it: after the draw the marker still reads "Held", greyed.
+        const bool held = !c.lblCard[i].caption.empty();
         const QString state = held ? QStringLiteral("held") : QStringLiteral("not held");
         const bool faceDown = card == QLatin1String("face down");
         setName(control(window_, QStringLiteral("imgCard") + n),
@@ -139,9 +148,6 @@ void TableAccessibility::render(const Game& game) {
                        ? QStringLiteral("Tips on: after the deal, the line the dealt hand "
                                         "already makes is marked")
                        : QStringLiteral("Tips off"));
-
-    if (auto* advisor = window_.findChild<QLabel*>(QStringLiteral("lblAdvisor")))
-        setName(advisor, advisor->text().isEmpty() ? QStringLiteral("Advisor") : advisor->text());
 
     if (drawExpected_ && !dealt) {
         drawExpected_ = false;

@@ -24,6 +24,8 @@ public:
     void render(const Game& game);
     // The next render that finds the hand drawn announces its result.
     void expectDraw() { drawExpected_ = true; }
+    // The table is cleared (a new or opened game): the last result is no longer read.
+    void clearAnnouncement();
     // Says a text at once, as an alert.
     void announce(const QString& text);
 

@@ -107,6 +107,54 @@ private slots:
                  QStringLiteral("995"));
     }
 
+    // After the draw a held card is read as its marker shows it: held, greyed but still "Held".
+    void heldCardsAreReadAsTheirMarkersShowThem() {
+        Fixture f;
+        f.deck.stack({kAceOfHearts, kTwoOfSpades, kNineOfClubs, kJackOfHearts, kFourOfSpades});
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_1);
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.label("lblCard1")->text(), QStringLiteral("Held"));
+        QCOMPARE(name(f, "imgCard1"), QStringLiteral("Ace of Hearts, held"));
+        QCOMPARE(name(f, "btnCard1"), QStringLiteral("Hold card 1: Ace of Hearts, held"));
+        QCOMPARE(f.label("lblCard2")->text(), QString());
+        QVERIFY2(name(f, "imgCard2").endsWith(QStringLiteral(", not held")),
+                 qPrintable(name(f, "imgCard2")));
+    }
+
+    // The advisor's line is read as it shows, after every change: the verdict, the next hand's
+    // figure when it arrives, and nothing once a new game clears it.
+    void theAdvisorLineIsReadAsItShows() {
+        Fixture f;
+        auto* line = f.label("lblAdvisor");
+        auto readAsShown = [&] { return name(line) == line->text(); };
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        f.deck.stack({kAceOfHearts, kTwoOfSpades, kNineOfClubs, kJackOfHearts, kFourOfSpades});
+        f.key(Qt::Key_Return);
+        QVERIFY2(line->text().startsWith(QStringLiteral("Advisor: the best hold")),
+                 qPrintable(line->text()));
+        QVERIFY2(readAsShown(), qPrintable(name(line)));
+        f.key(Qt::Key_Return);
+        QTRY_VERIFY2(line->text().contains(QStringLiteral(" % of the stake")),
+                     qPrintable(line->text()));
+        QVERIFY2(readAsShown(), qPrintable(name(line)));
+        QVERIFY(name(line).contains(QStringLiteral(" % of the stake")));
+        f.key(Qt::Key_F2);
+        QTRY_VERIFY(line->text().contains(QStringLiteral(" % of the stake")));
+        QVERIFY2(readAsShown(), qPrintable(name(line)));
+    }
+
+    // New Game clears the table, and with it the last result a reader would hear.
+    void newGameClearsTheLastResult() {
+        Fixture f;
+        dealAndHoldAll(
+            f, {kJackOfHearts, kJackOfSpades, kTwoOfSpades, kSevenOfDiamonds, kNineOfClubs});
+        f.key(Qt::Key_Return);
+        QCOMPARE(name(f, "lblAnnouncement"), QStringLiteral("Jacks or Better: 5 credits won"));
+        f.key(Qt::Key_F2);
+        QCOMPARE(name(f, "lblAnnouncement"), QString());
+    }
+
     // The pay line the hand makes says so: the dealt hand's with Tips on, then the winning line.
     void payLinesSayWhichLineWins() {
         Fixture f;
@@ -190,6 +238,30 @@ private slots:
         f.key(Qt::Key_Tab);
         QVERIFY(f.button("btnCard1")->hasFocus());
         QVERIFY(markAround("btnCard1"));
+    }
+
+    // A focused bet button that disables leaves the focus on the table, which is named and
+    // marked round its play area; Enter still deals from there.
+    void theTableShowsItHoldsTheFocus() {
+        Fixture f;
+        f.key(Qt::Key_Tab);
+        QVERIFY(f.button("btnIncrease")->hasFocus());
+        for (int i = 0; i < 19; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("100"));
+        QWidget* table = f.window.centralWidget();
+        QVERIFY(table->hasFocus());
+        QCOMPARE(name(table), QStringLiteral("Card table"));
+        auto* mark = f.find<QWidget>("focusMark");
+        QVERIFY(mark->isVisible());
+        const QImage shot = table->grab().toImage();
+        const QRect edge = mark->geometry();
+        int white = 0;
+        for (int y = edge.top(); y <= edge.bottom(); ++y)
+            white += shot.pixelColor(edge.left(), y).lightness() > 200 ? 1 : 0;
+        QVERIFY2(white > edge.height() / 4, qPrintable(QString::number(white)));
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.button("btnDeal")->text(), QStringLiteral("Draw"));
     }
 
     // The records windows: their grids are named and read cell by cell.

@@ -201,7 +201,8 @@ private slots:
     }
 
     // An opened game starts an empty review. Opened between hands, its deck's figure is computed;
-    // opened with a hand on the table, the hand is not reviewed, and the figure waits for the draw.
+    // opened with a hand on the table, the hand's advice shows at once, the hand enters the review
+    // at its draw with its deck's return unknown, and the figure waits for the draw.
     void openedGameStartsAnEmptyReview_data() {
         QTest::addColumn<bool>("savedMidHand");
         QTest::newRow("saved between hands") << false;
@@ -233,8 +234,15 @@ private slots:
         QCOMPARE(grid->rowCount(), 0);
         if (savedMidHand) {
             QCOMPARE(nextHand(f)->status(), NextHandReturn::Status::Idle);
+            QVERIFY2(line(f).startsWith(QStringLiteral("Advisor: the best hold is")),
+                     qPrintable(line(f)));
             drawHolding(f, {});
-            QCOMPARE(grid->rowCount(), 0);
+            QCOMPARE(grid->rowCount(), 1);
+            QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1"));
+            for (int column : {8, 9, 10})
+                QCOMPARE(grid->item(0, column)->text(), QStringLiteral("-"));
+            QVERIFY2(f.label("lblReviewTotals")->text().startsWith(QStringLiteral("Hands played: 1.")),
+                     qPrintable(f.label("lblReviewTotals")->text()));
             QTRY_VERIFY2(hasFigure(line(f)), qPrintable(line(f)));
         } else {
             QTRY_COMPARE(line(f),

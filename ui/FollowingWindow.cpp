@@ -1,0 +1,103 @@
+#include "ui/FollowingWindow.h"
+
+#include "look/Style.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include <array>
+
+namespace orvandel {
+
+namespace {
+
+// The window's frame around its client area: what the table's own frame measures, while this
+// window has not been shown yet and has no frame of its own to measure.
+QMargins frameOf(const QWidget& window, const QWidget& table) {
+    const QWidget& measured = window.isVisible() ? window : table;
+    const QRect outer = measured.frameGeometry();
+    const QRect inner = measured.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+QPoint besideTable(const QRect& table, const QSize& window, const QRect& screen) {
+    const std::array<QPoint, 4> candidates{{
+        {table.right() + 1, table.top()},
+        {table.left() - window.width(), table.top()},
+        {table.left(), table.bottom() + 1},
+        {table.left(), table.top() - window.height()},
+    }};
+    QPoint best;
+    qint64 leastCovered = -1;
+    for (const QPoint& candidate : candidates) {
+        const QPoint at(std::clamp(candidate.x(), screen.left(),
+                                   std::max(screen.left(), screen.right() + 1 - window.width())),
+                        std::clamp(candidate.y(), screen.top(),
+                                   std::max(screen.top(), screen.bottom() + 1 - window.height())));
+        const QRect covered = QRect(at, window).intersected(table);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            best = at;
+            leastCovered = area;
+        }
+        if (area == 0 && at == candidate)
+            return at;
+    }
+    return best;
+}
+
+FollowingWindow::FollowingWindow(const QString& name, const QString& title, QWidget* owner)
+    : QWidget(owner, Qt::Window) {
+    setObjectName(name);
+    setWindowTitle(title);
+    style::paintTableGreen(this);
+    setFont(style::font(8.25));
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close),
+                                    QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+void FollowingWindow::addCloseButton(QBoxLayout* layout) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("btnClose"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    layout->addWidget(buttons);
+}
+
+void FollowingWindow::resizeWithin(QSize wanted) {
+    const QWidget* anchor = parentWidget() ? parentWidget() : this;
+    const QRect screen = anchor->screen()->availableGeometry();
+    const QMargins frame = frameOf(*this, *anchor);
+    const QSize room(screen.width() - frame.left() - frame.right(),
+                     screen.height() - frame.top() - frame.bottom());
+    resize(wanted.boundedTo(room).expandedTo(minimumSize()));
+}
+
+void FollowingWindow::placeBeside(const QWidget& table) {
+    const QRect screen = table.screen()->availableGeometry();
+    const QMargins frame = frameOf(*this, table);
+    const QSize outer = size().grownBy(frame);
+    const QPoint at = besideTable(table.frameGeometry(), outer, screen);
+    move(at); // move() places the frame's corner on X11, as frameGeometry() reads it
+}
+
+void FollowingWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit shownChanged(true);
+}
+
+void FollowingWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
+}
+
+} // namespace orvandel
