@@ -33,7 +33,18 @@ std::int64_t binom[53][6];
 
 // Pays: jacks or better 1, two pair 2, three of a kind 3, straight 4, flush 5, full house 8,
 // four of a kind 25, straight flush 50, royal flush 600.
-enum Category { None, HighPair, TwoPair, Trips, Straight, Flush, FullHouse, Quads, StrFlush, Royal };
+enum Category {
+    None,
+    HighPair,
+    TwoPair,
+    Trips,
+    Straight,
+    Flush,
+    FullHouse,
+    Quads,
+    StrFlush,
+    Royal
+};
 constexpr int kPay[] = {0, 1, 2, 3, 4, 5, 8, 25, 50, 600};
 
 // The lowest rank of the straight the five distinct ranks make (1 for A-5), or 0.
@@ -186,7 +197,8 @@ bool broadRow8 = false;
 bool rowFits(int row, const Held& h, Category whole) {
     switch (row) {
     case 1: // a royal flush, straight flush, four of a kind or full house
-        return h.n == 5 && (whole == Royal || whole == StrFlush || whole == Quads || whole == FullHouse);
+        return h.n == 5 &&
+               (whole == Royal || whole == StrFlush || whole == Quads || whole == FullHouse);
     case 2: // four to a royal flush
         return h.n == 4 && h.oneSuit() && h.distinct() && (h.ranks & ~(31U << 10)) == 0;
     case 3: // a flush or a straight
@@ -371,6 +383,7 @@ int main(int argc, char** argv) {
     std::printf("deals where a row's words fit two holds of different values: %lld\n",
                 static_cast<long long>(ambiguous));
     for (int row = 1; row <= kRows; ++row)
-        std::printf("row %2d: %lld deals\n", row, static_cast<long long>(byRow[static_cast<std::size_t>(row)]));
+        std::printf("row %2d: %lld deals\n", row,
+                    static_cast<long long>(byRow[static_cast<std::size_t>(row)]));
     return 0;
 }
