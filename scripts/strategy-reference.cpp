@@ -111,7 +111,8 @@ struct Value {
     std::int64_t draws;
 };
 bool less(const Value& a, const Value& b) {
-    return static_cast<__int128>(a.pay) * b.draws < static_cast<__int128>(b.pay) * a.draws;
+    // Pay sums stay below 600 x 1,533,939 and draws at most 1,533,939: the products fit.
+    return a.pay * b.draws < b.pay * a.draws;
 }
 
 void holdValues(const int* hand, std::array<Value, 32>& values) {
