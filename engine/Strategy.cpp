@@ -163,6 +163,23 @@ int kindOf(const std::array<int, 5>& hand, unsigned mask) {
     }
 }
 
+// Card numbers from two-character codes ("As Td 2c Kh 9s"): rank A 2-9 T J Q K, suit s d c h.
+consteval std::array<int, 5> cards(std::string_view codes) {
+    constexpr std::string_view kRanks = "A23456789TJQK";
+    constexpr std::string_view kSuits = "sdch";
+    std::array<int, 5> hand{};
+    if (codes.size() != 14)
+        throw "five cards, one space apart";
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto rank = kRanks.find(codes[3 * i]);
+        const auto suit = kSuits.find(codes[3 * i + 1]);
+        if (rank == std::string_view::npos || suit == std::string_view::npos)
+            throw "not a card";
+        hand[i] = static_cast<int>(suit * 13 + rank + 1);
+    }
+    return hand;
+}
+
 int rankSum(const std::array<int, 5>& hand, unsigned mask) {
     int sum = 0;
     for (int i = 0; i < 5; ++i) {
@@ -332,73 +349,150 @@ StrategyFigures playStrategy(const std::vector<StrategyRow>& rows, const PayTabl
 
 const std::vector<StrategyRow>& strategyRows() {
     using K = HoldKind;
+    // Beside each row's example, a hand the row before it must not take (see StrategyRow).
     static const std::vector<StrategyRow> rows{
         {"a royal flush, straight flush, four of a kind or full house",
          "all five",
          {K::RoyalFlush, K::StraightFlush, K::FourOfAKind, K::FullHouse},
-         {47, 34, 8, 15, 28}},
+         cards("8h 8c 8s 2d 2c"),
+         {}},
         {"four to a royal flush",
          "those four, even breaking a flush, a straight or a high pair",
          {K::FourToRoyal},
-         {49, 50, 51, 52, 42}},
-        {"a flush or a straight", "all five", {K::Flush, K::Straight}, {30, 18, 6, 46, 34}},
+         cards("Th Jh Qh Kh 3h"),
+         cards("Ks Qs Js Ts 2s")}, // a flush, not a straight flush
+        {"a flush or a straight",
+         "all five",
+         {K::Flush, K::Straight},
+         cards("4c 5d 6s 7h 8c"),
+         cards("Ts Js Qs Kd Ac")}, // three to a royal flush, not four
         {"four to a straight flush",
          "those four",
          {K::FourToStraightFlushOpen, K::FourToStraightFlushInside},
-         {21, 22, 23, 24, 11}},
-        {"three of a kind", "the three", {K::ThreeOfAKind}, {32, 19, 6, 52, 15}},
-        {"two pair", "both pairs", {K::TwoPair}, {5, 44, 35, 22, 1}},
-        {"a pair of jacks, queens, kings or aces", "the pair", {K::HighPair}, {51, 12, 50, 49, 30}},
-        {"three to a royal flush", "those three", {K::ThreeToRoyal}, {50, 51, 52, 43, 34}},
-        {"four to a flush", "those four", {K::FourToFlush}, {28, 32, 35, 39, 15}},
+         cards("8d 9d Td Jd Js"),
+         cards("Kd As 2s 3s 4s")}, // K A 2 3 4 is no straight
+        {"three of a kind",
+         "the three",
+         {K::ThreeOfAKind},
+         cards("6c 6d 6s Kh 2d"),
+         cards("4s 5s 6s 9s 9d")}, // four of one suit that no straight flush holds
+        {"two pair",
+         "both pairs",
+         {K::TwoPair},
+         cards("5s 5h 9c 9d As"),
+         cards("3s 3d 3c 7h 7s")}, // three of a kind in a full house
+        {"a pair of jacks, queens, kings or aces",
+         "the pair",
+         {K::HighPair},
+         cards("Qh Qs Jh Th 4c"),
+         cards("Jd Jc Qs Ks As")}, // one pair
+        {"three to a royal flush, but not an ace and a 10 together",
+         "those three",
+         {K::ThreeToRoyal},
+         cards("Jh Qh Kh 4h 8c"),
+         cards("Tc Td Qs Ks As")}, // a pair of tens is no high pair
+        {"four to a flush",
+         "those four",
+         {K::FourToFlush},
+         cards("2c 6c 9c Kc 2d"),
+         cards("2s Ts Js As 2h")}, // an ace and a 10 with the jack
         {"three to a royal flush with an ace and a 10",
          "those three",
          {K::ThreeToRoyalAceTen},
-         {1, 10, 13, 15, 30}},
-        {"10 J Q K", "those four", {K::FourToOutsideStraight3}, {36, 49, 24, 12, 39}},
-        {"a pair of tens or lower", "the pair", {K::LowPair}, {41, 2, 39, 25, 7}},
+         cards("Ah Th Qh 3s 3c"),  // held before the pair of threes
+         cards("As Ts Ks 5h 6h")}, // three spades, not four
+        {"10 J Q K",
+         "those four",
+         {K::FourToOutsideStraight3},
+         cards("Tc Th Jd Qs Kc"),
+         cards("Ts Jd Qc Kh Th")}, // no ace
+        {"a pair of tens or lower",
+         "the pair",
+         {K::LowPair},
+         cards("2h 2s Kc Qd 7s"),
+         cards("9s Ts Jd Qc 9h")}, // no king: the pair, not 9 10 J Q
         {"four in a row, open at both ends",
          "those four",
          {K::FourToOutsideStraight2, K::FourToOutsideStraight1, K::FourToOutsideStraight0},
-         {31, 45, 7, 21, 13}},
+         cards("5c 6h 7s 8d Ks"),
+         cards("9s Td Jc Qh 2s")}, // no pair
         {"three to a straight flush, 3 points or more",
          "those three",
          {K::ThreeToStraightFlush2Ways2High, K::ThreeToStraightFlush3Ways1High,
           K::ThreeToStraightFlush1Way2High, K::ThreeToStraightFlush3Ways0High,
           K::ThreeToStraightFlush2Ways1High},
-         {44, 45, 46, 13, 1}},
-        {"A K Q J", "all four", {K::FourToInsideStraight4}, {1, 39, 25, 50, 3}},
-        {"Q J of one suit", "those two", {K::QueenJackSuited}, {12, 11, 15, 33, 48}},
-        {"K Q or K J of one suit", "those two", {K::KingQueenOrJackSuited}, {26, 24, 3, 32, 47}},
+         cards("5h 6h 7h Ks As"),
+         cards("Jd Qc Kh As 5s")}, // J Q K A: closed at the top
+        {"A K Q J",
+         "all four",
+         {K::FourToInsideStraight4},
+         cards("As Kc Qd Jh 3s"),
+         cards("As 2s 3s Kd Qc")}, // A 2 3: 2 points
+        {"Q J of one suit",
+         "those two",
+         {K::QueenJackSuited},
+         cards("Qs Js 2d 7c 9h"),
+         cards("Qs Js Kd 8c 3h")}, // no ace
+        {"K Q or K J of one suit",
+         "those two",
+         {K::KingQueenOrJackSuited},
+         cards("Kd Jd 3s 6c 8h"),
+         cards("Qs Jd Ks 4c 7h")}, // Q J of mixed suits
         {"an ace with a king, queen or jack of its suit",
          "those two",
          {K::AceHighSuited},
-         {27, 38, 17, 7, 48}},
+         cards("Ac Qc 4d 7s 9h"),
+         cards("Ks Qd As 6c 7h")}, // K Q of mixed suits
         {"four to a straight with three high cards: 9 J Q K, or a 10 with three of J Q K A",
          "those four",
          {K::FourToInsideStraight3},
-         {35, 50, 12, 26, 28}},
-        {"K Q J of mixed suits", "those three", {K::KingQueenJackUnsuited}, {13, 38, 24, 46, 3}},
-        {"Q J of mixed suits", "those two", {K::QueenJackUnsuited}, {25, 37, 2, 44, 8}},
+         cards("9c Jh Qs Kd 2c"),
+         cards("Ad Th Js Qc 3h")}, // the ace's suit has no high card
+        {"K Q J of mixed suits",
+         "those three",
+         {K::KingQueenJackUnsuited},
+         cards("Ks Qc Jd 7h 3s"),
+         cards("8s Jd Qc Kh 3s")}, // 8 J Q K: no straight
+        {"Q J of mixed suits",
+         "those two",
+         {K::QueenJackUnsuited},
+         cards("Qd Jc 2s 5h 8s"),
+         cards("Qs Jd Ac 5c 7h")}, // no king
         {"three to a straight flush, 2 points",
          "those three",
          {K::ThreeToStraightFlush2Ways0High, K::ThreeToStraightFlush1Way1High},
-         {43, 45, 46, 2, 36}},
+         cards("4h 6h 7h 2s Tc"),
+         cards("Ks Qd 5h 6h 8h")}, // no jack
         {"K Q or K J of mixed suits",
          "those two",
          {K::KingQueenOrJackUnsuited},
-         {39, 51, 3, 18, 21}},
+         cards("Kc Qh 3s 5d 8d"),
+         cards("Ks Qd 4h 6h 8h")}, // 4 6 8: 1 point
         {"an ace with a king, queen or jack of another suit",
          "those two",
          {K::AceHighUnsuited},
-         {1, 24, 29, 45, 21}},
-        {"10 J of one suit", "those two", {K::TenJackSuited}, {49, 50, 3, 32, 21}},
-        {"one high card", "that card", {K::Jack, K::Queen, K::King, K::Ace}, {49, 52, 30, 20, 2}},
+         cards("As Jd 3c 6h 8d"),
+         cards("As Kd 5c 8h 9d")}, // A K: not K Q or K J
+        {"10 J of one suit",
+         "those two",
+         {K::TenJackSuited},
+         cards("Th Jh 3s 6c 8d"),
+         cards("Th Jh 4c 7d 2s")}, // no ace
+        {"one high card",
+         "that card",
+         {K::Jack, K::Queen, K::King, K::Ace},
+         cards("Th Kh 4c 7d 2s"),
+         cards("Th Jd 4c 7d 2s")}, // 10 J of mixed suits
         {"three to a straight flush, 1 point",
          "those three",
          {K::ThreeToStraightFlush1Way0High},
-         {43, 46, 47, 2, 36}},
-        {"nothing of the above", "nothing: draw five", {K::Nothing}, {2, 7, 8, 16, 19}},
+         cards("4h 7h 8h 2s Tc"),
+         cards("Ts 4h 6h 8h 2c")}, // a 10 is no high card
+        {"nothing of the above",
+         "nothing: draw five",
+         {K::Nothing},
+         cards("2s 7s 8s 3d 6d"),
+         cards("2h 4h 7h 9c Ts")}, // 2 4 7 make no straight
     };
     return rows;
 }

@@ -82,12 +82,16 @@ using KindHolds = std::array<int, kHoldKindCount>;
 KindHolds kindHolds(const std::array<int, 5>& hand);
 
 // One row of the strategy list: what the hand has, what to hold, the kinds of hold it covers
-// (the first one the hand offers is held) and a hand the row decides.
+// (the first one the hand offers is held), a hand the row decides, and a hand on the edge of the
+// previous row's words that the previous row does not take (where its words exclude what a later
+// row takes, one it would take without that exclusion). A player goes down the list and holds
+// the first row the hand has, so each row's words must leave out what any later row takes.
 struct StrategyRow {
     std::string_view hand;
     std::string_view hold;
     std::vector<HoldKind> kinds;
-    std::array<int, 5> example{}; // card numbers
+    std::array<int, 5> example{};        // card numbers
+    std::array<int, 5> counterExample{}; // none (all 0) in the first row
 };
 
 // The strategy list for the game's pay table (gamePayTable()), best first: hold the first row

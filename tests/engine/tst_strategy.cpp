@@ -1,4 +1,5 @@
-// The strategy list: its rows' example hands; the figures orvandel-strategy prints for all deals,
+// The strategy list: its rows' example and counter-example hands; its figures over all deals
+// against a reference worked out apart from the engine, as orvandel-strategy prints them and
 // against the list played on a random sample of deals; the help page that shows the list.
 #include "engine/HoldAnalysis.h"
 #include "engine/PayTableReturn.h"
@@ -36,6 +37,37 @@ QString cardsText(const std::array<int, 5>& hand, unsigned mask) {
     return cards.join(QLatin1Char(' '));
 }
 
+// Empty when the list's hold of `hand` is worth as much as the best hold, counted over the 47
+// cards left in the deck; otherwise both holds and their values.
+QString listHoldShortOfBest(const std::array<int, 5>& hand, const StrategyChoice& choice) {
+    CardSet deck = kFullDeck;
+    for (int card : hand)
+        deck &= ~cardBit(card);
+    const auto holds = analyseHolds(hand, deck, gamePayTable());
+    const HoldValue& list = holdOf(holds, choice.mask);
+    if (!worthLess(list, holds[0]))
+        return {};
+    return QStringLiteral("%1: row %2 holds %3 (%4), best %5 (%6)")
+        .arg(cardsText(hand, 31))
+        .arg(choice.row + 1)
+        .arg(cardsText(hand, choice.mask))
+        .arg(list.expected)
+        .arg(cardsText(hand, holds[0].mask))
+        .arg(holds[0].expected);
+}
+
+// The list's figures over all 2,598,960 deals, from scripts/strategy-reference.cpp: a program
+// that shares no code with the engine and is not built with it. It scores every five-card hand,
+// counts each hold's pay over every draw exactly (by inclusion and exclusion over the discards),
+// and plays the list row by row as the help page words it. Run once by hand:
+//   g++ -O2 -std=c++20 scripts/strategy-reference.cpp -o /tmp/ref && /tmp/ref
+// It printed: list return 0.968053930101, perfect return 0.968070134172, 8772 deals below the
+// best (with row 8 read without its exclusion: 0.968029635177 and 11,940 deals).
+constexpr double kReferenceListReturn = 0.968053930101;
+constexpr double kReferencePerfectReturn = 0.968070134172;
+constexpr int kReferenceDealsBelowBest = 8772;
+constexpr double kDeals = 2'598'960;
+
 } // namespace
 
 class StrategyTest : public QObject {
@@ -72,30 +104,45 @@ private slots:
                  qPrintable(toolOutput_));
     }
 
-    // Each row's example is decided by that row, and the row's hold is the exact best for it,
-    // counted over the 47 cards left in the deck.
-    void exampleHandIsHeldByItsRowAtTheBestHold_data() {
+    // Each row's example is decided by that row at the best hold. Its counter-example, a hand on
+    // the edge of the previous row's words, is not taken by the previous row, and the list holds
+    // it at the best hold too: where a row's words and the code part, one of the two shows it.
+    void exampleAndCounterExampleAreHeldAtTheBest_data() {
         QTest::addColumn<int>("row");
         const auto& rows = strategyRows();
         for (int r = 0; r < static_cast<int>(rows.size()); ++r)
             QTest::newRow(std::string(rows[r].hand).c_str()) << r;
     }
-    void exampleHandIsHeldByItsRowAtTheBestHold() {
+    void exampleAndCounterExampleAreHeldAtTheBest() {
         QFETCH(int, row);
-        const auto& hand = strategyRows()[row].example;
-        const StrategyChoice choice = strategyHold(hand);
+        const StrategyRow& r = strategyRows()[row];
+        const StrategyChoice choice = strategyHold(r.example);
         QCOMPARE(choice.row, row);
-        CardSet deck = kFullDeck;
-        for (int card : hand)
-            deck &= ~cardBit(card);
-        const auto holds = analyseHolds(hand, deck, gamePayTable());
-        const HoldValue& list = holdOf(holds, choice.mask);
-        QVERIFY2(list.paySum * holds[0].drawCount == holds[0].paySum * list.drawCount,
-                 qPrintable(QStringLiteral("holds %1 (%2), best %3 (%4)")
-                                .arg(cardsText(hand, choice.mask))
-                                .arg(list.expected)
-                                .arg(cardsText(hand, holds[0].mask))
-                                .arg(holds[0].expected)));
+        const QString exampleShort = listHoldShortOfBest(r.example, choice);
+        QVERIFY2(exampleShort.isEmpty(), qPrintable(exampleShort));
+        if (row == 0)
+            return;
+        const StrategyChoice counter = strategyHold(r.counterExample);
+        QVERIFY2(
+            counter.row != row - 1,
+            qPrintable(
+                QStringLiteral("row %1 takes %2").arg(row).arg(cardsText(r.counterExample, 31))));
+        const QString counterShort = listHoldShortOfBest(r.counterExample, counter);
+        QVERIFY2(counterShort.isEmpty(), qPrintable(counterShort));
+    }
+
+    // The list played over every deal returns what the reference counted, to the last digit it
+    // printed, and plays as many deals below the best; the tool prints the same figures.
+    void figuresMatchTheReference() {
+        const StrategyFigures figures = playStrategy(strategyRows(), values_, gamePayTable(), 2, 0);
+        QVERIFY2(std::abs(figures.strategyReturn - kReferenceListReturn) < 1e-12,
+                 qPrintable(QString::number(figures.strategyReturn, 'f', 12)));
+        QVERIFY2(std::abs(figures.perfectReturn - kReferencePerfectReturn) < 1e-12,
+                 qPrintable(QString::number(figures.perfectReturn, 'f', 12)));
+        QCOMPARE(std::llround(figures.missedShare * kDeals), kReferenceDealsBelowBest);
+        QCOMPARE(percent(strategyReturn_), percent(kReferenceListReturn));
+        QCOMPARE(percent(perfectReturn_), percent(kReferencePerfectReturn));
+        QCOMPARE(percent(missedShare_), percent(kReferenceDealsBelowBest / kDeals));
     }
 
     // The tool's figures over all deals agree with the list played on 20,000 random deals, within
@@ -137,8 +184,6 @@ private slots:
         within(cost, costSquares, perfectReturn_ - strategyReturn_, "cost");
         within(missed, missed, missedShare_, "deals below the best");
     }
-
-    void perfectPlayIsTheGamesReturn() { QCOMPARE(percent(perfectReturn_), "96.8070 %"); }
 
     void toolListsTheTenCostliestDeals() {
         static const QRegularExpression deal(
