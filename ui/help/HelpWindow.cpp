@@ -28,7 +28,7 @@ namespace {
 
 const QString kStartTopic = QStringLiteral("Welcome.htm");
 
-// Room above the window for the desktop's title bar, which the window's own geometry leaves out.
+// Room on the screen for the desktop's title bar, which the window's size leaves out.
 constexpr int kTitleBarRoom = 40;
 
 // The item of the table of contents whose address is `url`, anchor included.
@@ -169,13 +169,14 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& helpN
             [this, index] { index->filterIndices(indexFilter_->text()); });
     indexFilter_->installEventFilter(this);
 
-    // Opens in the middle of the screen, title bar included, on nine tenths of it at most.
+    // Opens in the middle of the screen on nine tenths of it at most, title bar included: the
+    // position is that of the frame, the title bar's top.
     const QRect screen = this->screen()->availableGeometry();
     const QSize size(std::min(1000, screen.width() * 9 / 10),
                      std::min({720, screen.height() * 9 / 10, screen.height() - kTitleBarRoom}));
     resize(size);
     move(screen.left() + (screen.width() - size.width()) / 2,
-         screen.top() + kTitleBarRoom + (screen.height() - kTitleBarRoom - size.height()) / 2);
+         screen.top() + (screen.height() - kTitleBarRoom - size.height()) / 2);
 }
 
 HelpWindow::~HelpWindow() {
