@@ -9,6 +9,7 @@
 #include <QHelpContentWidget>
 #include <QHelpIndexWidget>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -65,6 +66,30 @@ void verifyPageShows(const QUrl& url) {
         QVERIFY2(anchorsOf(*page->document()).contains(url.fragment()), qPrintable(url.toString()));
 }
 
+// The help's one picture: the next hand's return over a simulated game.
+const QString kPlot = QStringLiteral("images/deck-return-20000-hands.png");
+
+// Where the page lays out the image `name`, in the page view's viewport; empty when the page has
+// no such image.
+QRect imageRect(QTextBrowser& page, const QString& name) {
+    QTextDocument& document = *page.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat() ||
+                fragment.charFormat().toImageFormat().name() != name)
+                continue;
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            const QRect before = page.cursorRect(cursor);
+            cursor.setPosition(fragment.position() + 1);
+            const QRect after = page.cursorRect(cursor);
+            return QRect(before.topLeft(), QPoint(after.x() - 1, after.bottom()));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestHelp : public QObject {
@@ -92,6 +117,11 @@ private slots:
     void contentsFollowTheTopic_data();
     void contentsFollowTheTopic();
     void narrowWindowKeepsTheTopicReadable();
+    void windowOpensWithinTheScreen();
+    void contentsEntriesShowWhole();
+    void plotFitsThePage_data();
+    void plotFitsThePage();
+    void plotSaysWhatItShows();
     void webLinkWithoutABrowserGivesTheAddress_data();
     void webLinkWithoutABrowserGivesTheAddress();
 };
@@ -448,6 +478,9 @@ void TestHelp::narrowWindowKeepsTheTopicReadable() {
     service.help(HelpCommand::DisplayContents, kHighScoresTopic);
     QWidget* window = helpWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The panes settle once the contents are there.
+    QTRY_VERIFY(part<QHelpContentWidget>("helpContents")->model()->rowCount() > 0);
+    QApplication::processEvents();
     auto* tabs = part<QTabWidget>("helpTabs");
     auto* page = part<QTextBrowser>("helpPage");
     const int contentsWidth = tabs->width();
@@ -466,6 +499,114 @@ void TestHelp::narrowWindowKeepsTheTopicReadable() {
     QApplication::processEvents();
     QVERIFY2(page->width() >= readable, qPrintable(QString::number(page->width())));
     QVERIFY2(tabs->width() < contentsWidth - 60, qPrintable(QString::number(tabs->width())));
+}
+
+// Run on a small screen too (CTest: a 2560 x 1440 screen at a scale factor of 2, where the help
+// opens on 1280 x 720).
+void TestHelp::windowOpensWithinTheScreen() {
+    QtHelpService service({kHelpFile});
+    service.help(HelpCommand::DisplayContents, kWelcomeTopic);
+    QWidget* window = helpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())
+                                                    .arg(screen.width())
+                                                    .arg(screen.height())));
+    // Room on the screen for a title bar of the desktop's, which the frame here leaves out.
+    QVERIFY2(screen.height() - frame.height() >= 30, qPrintable(QString::number(frame.height())));
+}
+
+void TestHelp::contentsEntriesShowWhole() {
+    QtHelpService service({kHelpFile});
+    service.help(HelpCommand::DisplayContents, kWelcomeTopic);
+    QVERIFY(QTest::qWaitForWindowExposed(helpWindow()));
+    auto* contents = part<QHelpContentWidget>("helpContents");
+    QTRY_VERIFY(contents->model()->rowCount() > 0);
+    QApplication::processEvents();
+
+    QAbstractItemModel* tree = contents->model();
+    QList<QModelIndex> entries;
+    for (int row = 0; row < tree->rowCount(); ++row)
+        entries += tree->index(row, 0);
+    const QFontMetrics metrics(contents->font());
+    const int viewport = contents->viewport()->width();
+    int count = 0;
+    while (!entries.isEmpty()) {
+        const QModelIndex entry = entries.takeFirst();
+        for (int row = 0; row < tree->rowCount(entry); ++row)
+            entries += tree->index(row, 0, entry);
+        QVERIFY(contents->isExpanded(entry) || tree->rowCount(entry) == 0);
+        const QString text = entry.data().toString();
+        const QRect item = contents->visualRect(entry);
+        // The text and a few pixels of the item's margins, within the item and the pane.
+        const int needed = metrics.horizontalAdvance(text) + 6;
+        QVERIFY2(item.width() >= needed && item.right() < viewport,
+                 qPrintable(QStringLiteral("%1: %2 of %3 from %4 in %5")
+                                .arg(text)
+                                .arg(item.width())
+                                .arg(needed)
+                                .arg(item.left())
+                                .arg(viewport)));
+        ++count;
+    }
+    QVERIFY(count >= 30);
+}
+
+void TestHelp::plotFitsThePage_data() {
+    QTest::addColumn<int>("narrower"); // than the window opens
+    QTest::newRow("as the window opens") << 0;
+    QTest::newRow("narrowed") << 300;
+}
+
+void TestHelp::plotFitsThePage() {
+    QFETCH(int, narrower);
+    QtHelpService service({kHelpFile});
+    service.help(HelpCommand::DisplayContents, QStringLiteral("Strategy.htm#deckplay"));
+    QWidget* window = helpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (narrower > 0) {
+        window->resize(window->width() - narrower, window->height());
+        QApplication::processEvents();
+    }
+    auto* page = part<QTextBrowser>("helpPage");
+    QApplication::processEvents();
+
+    const QImage plot(QStringLiteral(ORVANDEL_HELP_SOURCE_DIR "/") + kPlot);
+    QVERIFY(!plot.isNull());
+    const QRect shown = imageRect(*page, kPlot);
+    QVERIFY(shown.isValid());
+    const int room = page->viewport()->width() - 2 * qCeil(page->document()->documentMargin());
+    const QString where = QStringLiteral("%1 x %2 at %3 in %4")
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .arg(shown.x())
+                              .arg(page->viewport()->width());
+    // The whole width of the page, up to the plot's own size, in sight without scrolling sideways.
+    QVERIFY2(qAbs(shown.width() - qMin(room, plot.width())) <= 1, qPrintable(where));
+    QVERIFY2(shown.x() >= 0 && shown.right() < page->viewport()->width(), qPrintable(where));
+    // Its own shape, not squeezed.
+    QVERIFY2(qAbs(shown.height() - shown.width() * plot.height() / plot.width()) <= 2,
+             qPrintable(where));
+}
+
+void TestHelp::plotSaysWhatItShows() {
+    QtHelpService service({kHelpFile});
+    service.help(HelpCommand::DisplayTopic, QStringLiteral("Strategy.htm"));
+    QTextDocument& document = *part<QTextBrowser>("helpPage")->document();
+    QString alt;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat format = it.fragment().charFormat();
+                format.isImageFormat() && format.toImageFormat().name() == kPlot)
+                alt = format.stringProperty(QTextFormat::ImageAltText);
+    for (const char* words : {"return of the next hand", "cards left", "20,000 hands", "log scale",
+                              "red", "blue", "120.08 %", "103.91 %"})
+        QVERIFY2(alt.contains(QLatin1String(words)), words);
 }
 
 void TestHelp::webLinkWithoutABrowserGivesTheAddress_data() {

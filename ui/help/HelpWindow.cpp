@@ -28,6 +28,9 @@ namespace {
 
 const QString kStartTopic = QStringLiteral("Welcome.htm");
 
+// Room on the screen for the desktop's title bar, which the window's size leaves out.
+constexpr int kTitleBarRoom = 40;
+
 // The item of the table of contents whose address is `url`, anchor included.
 QModelIndex findContentsItem(QHelpContentModel& model, const QModelIndex& parent, const QUrl& url) {
     for (int row = 0; row < model.rowCount(parent); ++row) {
@@ -146,6 +149,7 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& helpN
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandAll();
         selectInContents(page_->source());
+        fitContents();
     });
     connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectInContents);
 
@@ -165,8 +169,14 @@ HelpWindow::HelpWindow(std::unique_ptr<QHelpEngine> engine, const QString& helpN
             [this, index] { index->filterIndices(indexFilter_->text()); });
     indexFilter_->installEventFilter(this);
 
+    // Opens in the middle of the screen on nine tenths of it at most, title bar included: the
+    // position is that of the frame, the title bar's top.
     const QRect screen = this->screen()->availableGeometry();
-    resize(qMin(1000, screen.width() * 9 / 10), qMin(720, screen.height() * 9 / 10));
+    const QSize size(std::min(1000, screen.width() * 9 / 10),
+                     std::min({720, screen.height() * 9 / 10, screen.height() - kTitleBarRoom}));
+    resize(size);
+    move(screen.left() + (screen.width() - size.width()) / 2,
+         screen.top() + (screen.height() - kTitleBarRoom - size.height()) / 2);
 }
 
 HelpWindow::~HelpWindow() {
@@ -242,6 +252,35 @@ void HelpWindow::selectInContents(const QUrl& url) {
         contents->setCurrentIndex(item);
         contents->scrollTo(item);
     }
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once the panes have their sizes.
+    QMetaObject::invokeMethod(this, &HelpWindow::fitContents, Qt::QueuedConnection);
+}
+
+// The first time the window shows its contents, the contents pane is made as wide as its longest
+// entry, at its depth and beside the scroll bar the tree may need, taking the width from the page
+// down to the page's smallest. Afterwards the panes stay as the player leaves them.
+void HelpWindow::fitContents() {
+    QHelpContentWidget* contents = engine_->contentWidget();
+    if (contentsFitted_ || !isVisible() || engine_->contentModel()->isCreatingContents() ||
+        contents->model()->rowCount() == 0)
+        return;
+    contentsFitted_ = true;
+    // The tree's own width hint takes each entry's depth into account.
+    const QAbstractItemView* tree = contents;
+    const int entries =
+        tree->sizeHintForColumn(0) + 2 * contents->frameWidth() +
+        contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents);
+    const int wanted = entries + tabs_->width() - contents->width(); // and the tabs' frame
+    auto* splitter = static_cast<QSplitter*>(centralWidget());
+    const QList<int> sizes = splitter->sizes();
+    const int spare = std::max(0, sizes[1] - page_->minimumSizeHint().width());
+    const int wider = std::min(wanted - sizes[0], spare);
+    if (wider > 0)
+        splitter->setSizes({sizes[0] + wider, sizes[1] - wider});
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -38,7 +38,9 @@ private:
     void present();
     void selectInContents(const QUrl& url);
     void openIndexLink(const QUrl& url);
+    void fitContents();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     std::unique_ptr<QHelpEngine> engine_;
     QString namespace_;
@@ -47,6 +49,7 @@ private:
     QWidget* indexTab_ = nullptr;
     QLineEdit* indexFilter_ = nullptr;
     HelpBrowser* page_ = nullptr;
+    bool contentsFitted_ = false;
 };
 
 } // namespace orvandel
