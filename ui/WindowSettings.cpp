@@ -70,8 +70,12 @@ bool fitsAScreen(const QSize& size) {
 } // namespace
 
 WindowSettings::WindowSettings(QString filePath) : filePath_(std::move(filePath)) {
-    if (!readsAsSettings(filePath_))
+    // Whether the file reads as settings is asked once, here: the settings reader keeps what it
+    // read of a file for the whole run and reports a format error only the first time.
+    if (!readsAsSettings(filePath_)) {
+        replaceFile_ = true;
         return;
+    }
     const QSettings file(filePath_, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return;
@@ -92,9 +96,12 @@ QString WindowSettings::userFilePath() {
 
 void WindowSettings::write(std::initializer_list<std::pair<QString, QVariant>> values) {
     // What cannot be read is of no use to anyone: a damaged file is replaced by a fresh one
-    // rather than have the settings added to its end.
-    if (!readsAsSettings(filePath_))
-        QFile::remove(filePath_);
+    // rather than have the settings added to what was read of it.
+    if (replaceFile_) {
+        if (!QFile::remove(filePath_))
+            return; // this run goes on with its own settings
+        replaceFile_ = false;
+    }
     QSettings file(filePath_, QSettings::IniFormat);
     for (const auto& [key, value] : values)
         file.setValue(key, value);

@@ -50,6 +50,7 @@ private:
     void write(std::initializer_list<std::pair<QString, QVariant>> values);
 
     QString filePath_;
+    bool replaceFile_ = false; // the file held no settings: the first change starts a fresh one
     // As read: any value an int holds, so nothing is computed from them before placeWindow checks.
     std::optional<QPoint> windowPlace_;
     std::optional<QSize> windowSize_;

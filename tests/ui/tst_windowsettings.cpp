@@ -217,19 +217,23 @@ private slots:
         QVERIFY(WindowSettings(file).advisorOn());
     }
 
-    // Random bytes hold no settings; the first settings written replace them, whether the
-    // settings reader took them for keys or for a damaged file.
-    void randomBytesAreReplaced_data() {
-        QTest::addColumn<quint32>("seed");
-        QTest::newRow("read as keys") << 2u;
-        QTest::newRow("read as damaged") << 1u;
+    // A file that holds no settings is replaced by the first settings written, whether the
+    // settings reader took its bytes for keys or for a damaged file.
+    void unreadableSettingsAreReplaced_data() {
+        QTest::addColumn<QByteArray>("garbage");
+        auto randomBytes = [](quint32 seed) {
+            QRandomGenerator random(seed);
+            QByteArray bytes(4096, '\0');
+            for (char& byte : bytes)
+                byte = static_cast<char>(random.bounded(256));
+            return bytes;
+        };
+        QTest::newRow("random bytes read as keys") << randomBytes(2);
+        QTest::newRow("random bytes read as damaged") << randomBytes(1);
+        QTest::newRow("text read as damaged") << QByteArray("[window\nx=40\nnote=kept\n");
     }
-    void randomBytesAreReplaced() {
-        QFETCH(quint32, seed);
-        QRandomGenerator random(seed);
-        QByteArray garbage(4096, '\0');
-        for (char& byte : garbage)
-            byte = static_cast<char>(random.bounded(256));
+    void unreadableSettingsAreReplaced() {
+        QFETCH(QByteArray, garbage);
         QTemporaryDir dir;
         const QString file = writeFile(dir, garbage);
         const QRect left(40, 30, 640, 540);
