@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
@@ -16,8 +18,10 @@ namespace orvandel {
 // the game itself (credit, deck, Tips) is kept here; a game lives on only in its saved-game file.
 //
 // A missing, damaged or unreadable file, or a value that makes no sense, reads as the default:
-// no place (the window is centred), the advisor off, no folder. Each change is written at once;
-// a file that cannot be written keeps the program running with the settings of this run.
+// no place (the window is centred), the window's own size, the advisor off, no folder. Each
+// change is written at once; a file that cannot be read as settings (not text, or not in the
+// settings format) is replaced by a fresh one at the first change. A file that cannot be written
+// keeps the program running with the settings of this run.
 class WindowSettings {
 public:
     explicit WindowSettings(QString filePath);
@@ -25,7 +29,6 @@ public:
     // The file in the user's configuration folder.
     static QString userFilePath();
 
-    std::optional<QRect> windowGeometry() const { return windowGeometry_; }
     bool advisorOn() const { return advisorOn_; }
     QString savedGamesFolder() const { return savedGamesFolder_; }
 
@@ -33,8 +36,11 @@ public:
     void setAdvisorOn(bool on);
     void setSavedGamesFolder(const QString& folder);
 
-    // Gives a window its remembered size and place. A window with no remembered place, or one
-    // whose middle would lie off every screen, is centred on the screen instead.
+    // Gives a window its remembered size and place, each as read from the file and checked against
+    // the screens only here. A size is kept when it is no smaller than the window's minimum and
+    // fits a screen's usable area; otherwise the window keeps its own size and is centred. A place
+    // is kept, with its size, when the middle of the window's top edge, under its title bar, lies
+    // on a screen's usable area; otherwise the window is centred on the screen.
     void placeWindow(QWidget& window) const;
     // Remembers a window's size and place: those of its normal state when it is maximised or
     // minimised.
@@ -44,7 +50,10 @@ private:
     void write(std::initializer_list<std::pair<QString, QVariant>> values);
 
     QString filePath_;
-    std::optional<QRect> windowGeometry_;
+    bool replaceFile_ = false; // the file held no settings: the first change starts a fresh one
+    // As read: any value an int holds, so nothing is computed from them before placeWindow checks.
+    std::optional<QPoint> windowPlace_;
+    std::optional<QSize> windowSize_;
     bool advisorOn_ = false;
     QString savedGamesFolder_;
 };
