@@ -26,28 +26,33 @@ QMargins frameOf(const QWidget& window, const QWidget& table) {
 
 } // namespace
 
-QPoint besideTable(const QRect& table, const QSize& window, const QRect& screen) {
+QPoint besideTable(const QRect& table, const QSize& window, const QRect& screen,
+                   const QList<QRect>& others) {
     const std::array<QPoint, 4> candidates{{
         {table.right() + 1, table.top()},
         {table.left() - window.width(), table.top()},
         {table.left(), table.bottom() + 1},
         {table.left(), table.top() - window.height()},
     }};
+    auto covered = [](const QRect& a, const QRect& b) {
+        const QRect both = a.intersected(b);
+        return both.isEmpty() ? qint64(0) : qint64(both.width()) * both.height();
+    };
     QPoint best;
-    qint64 leastCovered = -1;
+    std::pair<qint64, qint64> least{-1, -1};
     for (const QPoint& candidate : candidates) {
         const QPoint at(std::clamp(candidate.x(), screen.left(),
                                    std::max(screen.left(), screen.right() + 1 - window.width())),
                         std::clamp(candidate.y(), screen.top(),
                                    std::max(screen.top(), screen.bottom() + 1 - window.height())));
-        const QRect covered = QRect(at, window).intersected(table);
-        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
-        if (leastCovered < 0 || area < leastCovered) {
+        const QRect placed(at, window);
+        std::pair<qint64, qint64> cost{covered(placed, table), 0};
+        for (const QRect& other : others)
+            cost.second += covered(placed, other);
+        if (least.first < 0 || cost < least) {
             best = at;
-            leastCovered = area;
+            least = cost;
         }
-        if (area == 0 && at == candidate)
-            return at;
     }
     return best;
 }
@@ -86,7 +91,11 @@ void FollowingWindow::placeBeside(const QWidget& table) {
     const QRect screen = table.screen()->availableGeometry();
     const QMargins frame = frameOf(*this, table);
     const QSize outer = size().grownBy(frame);
-    const QPoint at = besideTable(table.frameGeometry(), outer, screen);
+    QList<QRect> others;
+    for (const FollowingWindow* other : table.findChildren<FollowingWindow*>())
+        if (other != this && other->isVisible())
+            others << other->frameGeometry();
+    const QPoint at = besideTable(table.frameGeometry(), outer, screen, others);
     move(at); // move() places the frame's corner on X11, as frameGeometry() reads it
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -20,7 +21,8 @@ public:
     FollowingWindow(const QString& name, const QString& title, QWidget* owner);
 
     // Puts the window beside the table where the screen has room, else where it covers least of
-    // the table; it stays wholly on the table's screen, title bar included.
+    // the table and of the other windows beside it; it stays wholly on the table's screen, title
+    // bar included.
     void placeBeside(const QWidget& table);
 
 signals:
@@ -36,8 +38,10 @@ protected:
 };
 
 // Where a window of outer size `window` goes beside the outer rectangle `table` on `screen`:
-// right of the table, left of it, below it or above it, the first that the screen holds without
-// covering the table; else the place among those, moved onto the screen, that covers least of it.
-QPoint besideTable(const QRect& table, const QSize& window, const QRect& screen);
+// right of the table, left of it, below it or above it, each moved onto the screen as far as
+// needed; the first of them that covers least of the table, and then least of the `others`
+// (windows already beside it).
+QPoint besideTable(const QRect& table, const QSize& window, const QRect& screen,
+                   const QList<QRect>& others = {});
 
 } // namespace orvandel

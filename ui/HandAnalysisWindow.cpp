@@ -91,9 +91,9 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 
-    // As wide as the grid's columns, so none needs a scroll bar, and as tall as its rows where
-    // the screen allows; else a vertical scroll bar takes its room beside the columns.
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As wide as the grid's columns and as tall as its rows where the screen allows (nine tenths
+    // of it, the frame and title bar in the rest); else a scroll bar takes its room beside or
+    // under the columns, and the window stays on the screen.
     int columns = 0;
     for (int c = 0; c < grid->columnCount(); ++c)
         columns += grid->columnWidth(c);
@@ -102,13 +102,20 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
         rows += grid->rowHeight(r);
     const int frame = 2 * grid->frameWidth();
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const int room = screen->availableGeometry().height() * 9 / 10 -
-                     (layout->sizeHint().height() - grid->sizeHint().height());
-    const bool scrolls = rows + frame > room;
-    grid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid->setMinimumSize(columns + frame +
-                             (scrolls ? grid->verticalScrollBar()->sizeHint().width() : 0),
-                         std::min(rows + frame, room));
+    const QRect available = screen->availableGeometry();
+    const QMargins margins = layout->contentsMargins();
+    const int roomWidth = available.width() * 9 / 10 - margins.left() - margins.right();
+    const int roomHeight =
+        available.height() * 9 / 10 - (layout->sizeHint().height() - grid->sizeHint().height());
+    const int scrollBar = grid->verticalScrollBar()->sizeHint().width();
+    const bool scrollsDown = rows + frame > roomHeight;
+    const bool scrollsAcross = columns + frame + (scrollsDown ? scrollBar : 0) > roomWidth;
+    const int barHeight = grid->horizontalScrollBar()->sizeHint().height();
+    grid->setVerticalScrollBarPolicy(scrollsDown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(scrollsAcross ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+    grid->setMinimumSize(std::min(columns + frame + (scrollsDown ? scrollBar : 0), roomWidth),
+                         std::min(rows + frame + (scrollsAcross ? barHeight : 0), roomHeight));
     resize(minimumSizeHint());
 }
 

@@ -27,26 +27,6 @@ QString credits(double value) {
     return QString::number(value, 'f', 2);
 }
 
-// The width a column needs for the widest text a game can put in it, so that the window opens
-// wide enough before the first hand is played.
-int widestSample(const QTableWidget& grid, int column) {
-    static const std::array<QString, 11> kWidest{
-        QStringLiteral("999"),
-        QStringLiteral("100"),
-        QStringLiteral("10♥ 10♦ 10♣ 10♠ Q♥"),
-        QStringLiteral("10♥ 10♦ 10♣ 10♠ Q♥"),
-        QStringLiteral("10♥ 10♦ 10♣ 10♠ Q♥"),
-        QStringLiteral("800.0000"),
-        QStringLiteral("800.0000"),
-        QStringLiteral("9999.99"),
-        QStringLiteral("999.99 %"),
-        QStringLiteral("100 (not followed)"),
-        QStringLiteral("9999.99"),
-    };
-    const QFontMetrics metrics(grid.font());
-    return metrics.horizontalAdvance(kWidest[static_cast<std::size_t>(column)]) + 16;
-}
-
 enum Column {
     Number,
     Stake,
@@ -61,6 +41,19 @@ enum Column {
     StakeCost,
     ColumnCount
 };
+
+// The width a column needs for the widest text a game can put in it, so that the window opens
+// wide enough before the first hand is played: a hand of three 10s, the longest stake advice. The
+// other columns are as wide as their headings or figures.
+int widestText(const QTableWidget& grid, int column) {
+    QString widest;
+    if (column == Dealt || column == Held || column == BestHold)
+        widest = QStringLiteral("10\u2665 10\u2666 10\u2663 Q\u2665 Q\u2660");
+    else if (column == Advice)
+        widest = QStringLiteral("100 (not followed)");
+    return std::max(grid.columnWidth(column),
+                    QFontMetrics(grid.font()).horizontalAdvance(widest) + 12);
+}
 
 } // namespace
 
@@ -93,12 +86,12 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner)
     refresh();
     setMinimumSize(420, 260);
     // As wide as the columns of a game's hands, with room for a vertical scroll bar, and tall
-    // enough for a dozen hands; never larger than the screen.
+    // enough for eight hands; never larger than the screen.
     int columns = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < ColumnCount; ++c)
-        columns += std::max(grid_->columnWidth(c), widestSample(*grid_, c));
+        columns += widestText(*grid_, c);
     const int rows = grid_->horizontalHeader()->sizeHint().height() +
-                     12 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth();
+                     8 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth();
     const QMargins margins = layout->contentsMargins();
     resizeWithin({columns + margins.left() + margins.right(),
                   layout->sizeHint().height() - grid_->sizeHint().height() + rows});
