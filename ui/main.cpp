@@ -19,11 +19,36 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 using namespace orvandel;
 
+namespace {
+
+// Whether Qt has a display to open: an X or Wayland session, or a platform chosen by hand (with
+// QT_QPA_PLATFORM or -platform, such as offscreen).
+bool displayAvailable(int argc, char* argv[]) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // Without a display Qt would end the game with advice to reinstall it; say what is missing.
+    if (!displayAvailable(argc, argv)) {
+        std::fputs("orvandel-poker: the game needs a desktop session, and there is none here "
+                   "(DISPLAY and WAYLAND_DISPLAY are not set)\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kProgramTitle));
     QApplication::setApplicationVersion(versionNumberText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +15,11 @@ struct ToolRun {
     QString err;
 };
 
-inline ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs) {
+inline ToolRun
+runTool(const QString& program, const QStringList& arguments, int timeoutMs,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess tool;
+    tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     ToolRun run;
     run.endedNormally =
