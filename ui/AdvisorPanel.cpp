@@ -276,6 +276,11 @@ void AdvisorPanel::followPlay(FollowingWindow* window, QAction* action) {
     window->addActions(gameKeys(window_));
     if (action)
         connect(window, &FollowingWindow::shownChanged, action, &QAction::setChecked);
+    // Closed, however it was closed, it hands the keys back to the table.
+    connect(window, &FollowingWindow::shownChanged, this, [this](bool shown) {
+        if (!shown)
+            window_.activateWindow();
+    });
     window->placeBeside(window_);
 }
 
@@ -283,8 +288,6 @@ template <typename Refresh>
 void AdvisorPanel::showFollowing(FollowingWindow* window, bool show, Refresh refresh) {
     if (!show) {
         window->close();
-        // The table takes the keys back.
-        window_.activateWindow();
         return;
     }
     refresh();

@@ -2,11 +2,11 @@
 
 #include "look/Style.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 #include <array>
 
@@ -63,11 +63,18 @@ FollowingWindow::FollowingWindow(const QString& name, const QString& title, QWid
     setWindowTitle(title);
     style::paintTableGreen(this);
     setFont(style::font(8.25));
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close),
-                                    QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
+    // Escape closes it, and the desktop's Close key (Ctrl+W, and whatever else the desktop binds
+    // to Close), each key once: a key bound twice would be ambiguous and do nothing.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        if (!keys.contains(key))
+            keys << key;
+    auto* closing = new QAction(this);
+    closing->setObjectName(QStringLiteral("keyClose"));
+    closing->setShortcuts(keys);
+    addAction(closing);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
 }
 
 void FollowingWindow::addCloseButton(QBoxLayout* layout) {

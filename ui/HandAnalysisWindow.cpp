@@ -4,6 +4,7 @@
 #include "engine/Game.h"
 #include "look/Style.h"
 #include "ui/AnalysisGrid.h"
+#include "ui/PayLines.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -20,12 +21,14 @@ namespace orvandel {
 
 namespace {
 
-// The final categories, strongest first, as the pay table names them.
+// The final categories, strongest first, named as the pay table on the table names them.
 constexpr std::array<int, kCategoryCount> kColumns{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
 
 QString columnTitle(int category) {
-    return QString::fromLatin1(kCategoryName[category].data(),
-                               static_cast<qsizetype>(kCategoryName[category].size()));
+    if (category == NoWin)
+        return QString::fromLatin1(kCategoryName[NoWin].data(),
+                                   static_cast<qsizetype>(kCategoryName[NoWin].size()));
+    return kPayLines[category].hand();
 }
 
 // A chance as a percentage with two decimals; a chance too small to show in them is not shown
