@@ -135,12 +135,17 @@ private slots:
     void nextHandAdviceAroundEven_data() {
         QTest::addColumn<QString>("deck");
         QTest::addColumn<QString>("line");
+        // The decks of five to seven cards that come nearest to 100 % from either side: no such
+        // deck returns exactly 100 %. Both read 100.00 %.
+        QTest::newRow("99.99984 %")
+            << "2s 3s Qs 4d Jd Qd Tc"
+            << "Next hand: 100.00 % of the stake (7 cards left): the minimum stake loses least";
+        QTest::newRow("100.00007 %")
+            << "As 2s 4s Ts Js 3d 6d"
+            << "Next hand: 100.00 % of the stake (7 cards left): the maximum stake pays best";
         QTest::newRow("99.83 %") << "As 2s Js Qs 2d 3d"
                                  << "Next hand: 99.83 % of the stake (6 cards left): the minimum "
                                     "stake loses least";
-        QTest::newRow("a hair above 100 %")
-            << "2s Js 2d Tc Qc Kc"
-            << "Next hand: 100.00 % of the stake (6 cards left): the maximum stake pays best";
     }
     void nextHandAdviceAroundEven() {
         QFETCH(QString, deck);
