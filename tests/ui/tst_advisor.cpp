@@ -154,7 +154,8 @@ private slots:
         leaveInTheDeck(f, cardsOf(deck));
         QCOMPARE(std::popcount(undealtCards(f.window.game().state())), cardsOf(deck).size());
         f.key(Qt::Key_A, Qt::ControlModifier);
-        QTRY_COMPARE(advice(f), line);
+        // The next hand's line comes last, under any verdict on the hand just played.
+        QTRY_COMPARE(advice(f).split(QLatin1Char('\n')).last(), line);
     }
 
     void adviceFitsTheSmallestWindow() {
