@@ -8,8 +8,10 @@
 
 #include <QtTest>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace orvandel;
@@ -180,6 +182,44 @@ private slots:
         QVERIFY(!deckReturn(kFullDeck, gamePayTable(), cancel, {2, true}).has_value());
         QVERIFY(!deckReturn(toSet(cards("As Ks Qs Js Ts 9s")), gamePayTable(), cancel, {1, false})
                      .has_value());
+    }
+
+    // A flag set while the computation runs, at any point of it, gives either nothing or the
+    // exact figure, never the sum of the passes done so far. The delays sweep the whole length
+    // of one computation, timed on this machine first.
+    void cancelAtAnyMomentGivesNothingOrTheFigure_data() {
+        QTest::addColumn<quint64>("deck");
+        QTest::addColumn<bool>("symmetry");
+        QTest::newRow("fresh deck, suits renamed") << quint64{kFullDeck} << true;
+        QTest::newRow("44 cards, suits not renamed")
+            << quint64{kFullDeck & ~toSet(cards("As 7d 7c 2h Kh Qs Jd 9h"))} << false;
+    }
+    void cancelAtAnyMomentGivesNothingOrTheFigure() {
+        QFETCH(quint64, deck);
+        QFETCH(bool, symmetry);
+        const DeckReturnOptions options{2, symmetry};
+        const auto started = std::chrono::steady_clock::now();
+        const double exact = deckReturn(deck, gamePayTable(), options);
+        const auto length = std::chrono::steady_clock::now() - started;
+        constexpr int kSteps = 40;
+        int cancelled = 0;
+        for (int step = 0; step <= kSteps; ++step) {
+            std::atomic<bool> cancel{false};
+            std::optional<double> result;
+            std::thread worker([&] { result = deckReturn(deck, gamePayTable(), cancel, options); });
+            std::this_thread::sleep_for(length * step / kSteps);
+            cancel = true;
+            worker.join();
+            if (!result) {
+                ++cancelled;
+                continue;
+            }
+            QVERIFY2(*result == exact, qPrintable(QStringLiteral("at step %1: %2 instead of %3")
+                                                      .arg(step)
+                                                      .arg(*result, 0, 'g', 17)
+                                                      .arg(exact, 0, 'g', 17)));
+        }
+        QVERIFY(cancelled > 0); // at least the flag set at once stops it
     }
 
     void decksThatAreNotDecks_data() {

@@ -39,6 +39,22 @@ class GameReviewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The maximum stake only when the hand returns more than the stake.
+    void advisedStake_data() {
+        QTest::addColumn<double>("deckReturn");
+        QTest::addColumn<int>("stake");
+        QTest::newRow("poor deck") << 0.5 << 5;
+        QTest::newRow("just below 100 %") << 0.9999 << 5;
+        QTest::newRow("exactly 100 %") << 1.0 << 5;
+        QTest::newRow("just above 100 %") << 1.0001 << 100;
+        QTest::newRow("rich deck") << 7.46 << 100;
+    }
+    void advisedStake() {
+        QFETCH(double, deckReturn);
+        QFETCH(int, stake);
+        QCOMPARE(orvandel::advisedStake(deckReturn), stake);
+    }
+
     void stakeAgainstTheAdvice_data() {
         QTest::addColumn<double>("deckReturn"); // 0: not known at the deal
         QTest::addColumn<int>("stake");
@@ -51,6 +67,11 @@ private slots:
         QTest::newRow("poor deck, minimum stake") << 0.90 << 5 << true << 0.0;
         QTest::newRow("poor deck, maximum stake") << 0.90 << 100 << false << 9.5;
         QTest::newRow("return not known") << 0.0 << 100 << true << 0.0;
+        // At exactly 100 % a stake neither wins nor loses on average: the minimum is advised.
+        QTest::newRow("even deck, minimum stake") << 1.0 << 5 << true << 0.0;
+        QTest::newRow("even deck, maximum stake") << 1.0 << 100 << false << 0.0;
+        QTest::newRow("just above even, minimum stake") << 1.0001 << 5 << false << 0.0095;
+        QTest::newRow("just below even, maximum stake") << 0.9999 << 100 << false << 0.0095;
     }
     void stakeAgainstTheAdvice() {
         QFETCH(double, deckReturn);

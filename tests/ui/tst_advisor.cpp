@@ -1,3 +1,5 @@
+#include "engine/CardCodes.h"
+#include "engine/DeckReturn.h"
 #include "tests/ui/MainWindowFixture.h"
 
 #include <QDialog>
@@ -39,6 +41,29 @@ void checkAdviceFitsTheSmallestWindow(Fixture& f) {
     const QRect table = f.window.centralWidget()->geometry();
     QVERIFY(!f.window.statusBar()->geometry().intersects(table));
     QVERIFY(line->rect().bottom() < f.window.statusBar()->height());
+}
+
+// Plays five hands that leave exactly `last` (five to seven cards) in the deck: three hands that
+// discard everything, one that holds all but 7 - n cards, and one that discards everything from
+// the last ten cards, so that the draw does not shuffle.
+void leaveInTheDeck(Fixture& f, const QList<int>& last) {
+    for (int card = 1; card <= 52; ++card)
+        if (!last.contains(card))
+            f.deck.stack({card});
+    for (int hand = 1; hand <= 5; ++hand) {
+        f.key(Qt::Key_Return);
+        if (hand == 4)
+            for (int p = 1; p <= last.size() - 2; ++p)
+                f.key(Qt::Key_0 + p);
+        f.key(Qt::Key_Return);
+    }
+}
+
+QList<int> cardsOf(const QString& codes) {
+    QList<int> cards;
+    for (const QString& code : codes.split(QLatin1Char(' ')))
+        cards << cardFromCode(code.toStdString()).value();
+    return cards;
 }
 
 bool marked(Fixture& f, int position) {
@@ -101,6 +126,36 @@ private slots:
         f.key(Qt::Key_Return);
         QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 1,")),
                  qPrintable(advice(f)));
+    }
+
+    // The maximum stake is advised only above 100 %: at exactly 100 % a stake neither wins nor
+    // loses on average, and the minimum loses least. Each deck's return is the exact fraction
+    // (over its deals, of the best hold's pays over the draws from the 47 cards off the table)
+    // worked out once outside the game.
+    void nextHandAdviceAroundEven_data() {
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<QString>("line");
+        // The decks of five to seven cards that come nearest to 100 % from either side: no such
+        // deck returns exactly 100 %. Both read 100.00 %.
+        QTest::newRow("99.99984 %")
+            << "2s 3s Qs 4d Jd Qd Tc"
+            << "Next hand: 100.00 % of the stake (7 cards left): the minimum stake loses least";
+        QTest::newRow("100.00007 %")
+            << "As 2s 4s Ts Js 3d 6d"
+            << "Next hand: 100.00 % of the stake (7 cards left): the maximum stake pays best";
+        QTest::newRow("99.83 %") << "As 2s Js Qs 2d 3d"
+                                 << "Next hand: 99.83 % of the stake (6 cards left): the minimum "
+                                    "stake loses least";
+    }
+    void nextHandAdviceAroundEven() {
+        QFETCH(QString, deck);
+        QFETCH(QString, line);
+        Fixture f;
+        leaveInTheDeck(f, cardsOf(deck));
+        QCOMPARE(std::popcount(undealtCards(f.window.game().state())), cardsOf(deck).size());
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        // The next hand's line comes last, under any verdict on the hand just played.
+        QTRY_COMPARE(advice(f).split(QLatin1Char('\n')).last(), line);
     }
 
     void adviceFitsTheSmallestWindow() {

@@ -7,6 +7,7 @@
 
 #include <QStatusBar>
 #include <QTableWidget>
+#include <optional>
 
 using namespace orvandel;
 using namespace orvandel::test;
@@ -30,6 +31,15 @@ QString figureLine(double value, int cardsLeft) {
                        : QStringLiteral("the minimum stake loses least"));
 }
 
+// The next-hand figure as one changed() leaves it: its status and the size of its deck.
+QString describe(const NextHandReturn& next) {
+    static const QStringList kStatus{QStringLiteral("idle"), QStringLiteral("computing"),
+                                     QStringLiteral("known")};
+    return QStringLiteral("%1 %2")
+        .arg(kStatus[static_cast<int>(next.status())])
+        .arg(next.cardsLeft());
+}
+
 bool hasFigure(const QString& text) {
     return text.contains(QStringLiteral("% of the stake"));
 }
@@ -48,6 +58,58 @@ void drawHolding(Fixture& f, std::initializer_list<int> positions) {
     for (int p : positions)
         f.key(Qt::Key_0 + p);
     f.key(Qt::Key_Return);
+}
+
+QString deckLine(Fixture& f) {
+    return f.label("lblDeckReturn")->text();
+}
+
+QString cardsLeftLine(int left) {
+    return QStringLiteral("%1 cards left in the deck; the greyed cards were dealt since the last "
+                          "shuffle. A draw that finds fewer than 10 cards shuffles first.")
+        .arg(left);
+}
+
+// The 52 cards of the deck window, card 1 first, as a row of marks: 'x' for a dealt card, '.'
+// for one still in the deck, '?' for neither. Greyed cards and tool tips are read apart.
+QString cardMarks(Fixture& f, bool toolTips) {
+    QString marks;
+    for (int card = 1; card <= 52; ++card) {
+        QLabel* label = f.label(qPrintable(QStringLiteral("deckCard%1").arg(card)));
+        if (!toolTips)
+            marks += label->isEnabled() ? u'.' : u'x';
+        else if (label->toolTip() == QStringLiteral("Dealt since the last shuffle"))
+            marks += u'x';
+        else
+            marks += label->toolTip() == QStringLiteral("Still in the deck") ? u'.' : u'?';
+    }
+    return marks;
+}
+
+QString marksOf(const QList<int>& dealt) {
+    QString marks(52, u'.');
+    for (int card : dealt)
+        marks[card - 1] = u'x';
+    return marks;
+}
+
+// Counts the results that workers hand to the window's thread for an object.
+class PostedResults : public QObject {
+public:
+    explicit PostedResults(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
+// A deck of the first `cards` card numbers: small decks are computed in a few milliseconds.
+CardSet firstCards(int cards) {
+    return (CardSet{1} << cards) - 1;
 }
 
 } // namespace
@@ -200,6 +262,57 @@ private slots:
                  qPrintable(f.label("lblReviewTotals")->text()));
     }
 
+    // Every column of every row of a scripted game, worked out by hand. Hand 1, from the fresh
+    // deck (96.8070 %, so a stake of 5 is advised) at a stake of 10: a straight flush from nine
+    // to king in hearts, the ten to king held; of the 47 cards the ace of hearts makes a royal
+    // flush (600), seven hearts a flush (5), three nines and three aces a straight (4), nine
+    // jacks, queens and kings a pair (1): 668 / 47. Hand 2, advisor off: four aces and a king,
+    // the aces held, worth the same 25. Hand 3 at a stake of 5: a full house of nines and threes
+    // with the nines held; of the 35 cards left 43 of the 595 pairs of draws make a full house
+    // (8), the rest leave three of a kind (3): 2000 / 595.
+    void reviewRowsOfAScriptedGame() {
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(nextHand(f)->status(), NextHandReturn::Status::Known);
+        f.button("btnIncrease")->click();
+        deal(f, {48, 49, 50, 51, 52});
+        f.deck.stack({2}); // the two of spades
+        drawHolding(f, {2, 3, 4, 5});
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        deal(f, {1, 14, 27, 40, 13});
+        f.deck.stack({26}); // the king of diamonds
+        drawHolding(f, {1, 2, 3, 4});
+        f.button("btnDecrease")->click();
+        deal(f, {9, 22, 35, 3, 16});
+        drawHolding(f, {1, 2, 3});
+
+        f.key(Qt::Key_F8);
+        auto* grid = f.window.findChild<QTableWidget*>(QStringLiteral("fgReview"));
+        QVERIFY(grid);
+        const QList<QStringList> expected{
+            {"1", "10", "9♥ 10♥ J♥ Q♥ K♥", "10♥ J♥ Q♥ K♥", "9♥ 10♥ J♥ Q♥ K♥", "50.0000", "14.2128",
+             "357.87", "96.81 %", "5 (not followed)", "0.16"},
+            {"2", "10", "A♠ A♦ A♣ A♥ K♠", "A♠ A♦ A♣ A♥", "A♠ A♦ A♣ A♥ K♠", "25.0000", "25.0000",
+             "0.00", "-", "-", "-"},
+            {"3", "5", "9♠ 9♦ 9♣ 3♠ 3♦", "9♠ 9♦ 9♣", "9♠ 9♦ 9♣ 3♠ 3♦", "8.0000", "3.3613", "23.19",
+             "-", "-", "-"},
+        };
+        QCOMPARE(grid->columnCount(), 11);
+        QCOMPARE(grid->rowCount(), expected.size());
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList shown;
+            for (int column = 0; column < grid->columnCount(); ++column)
+                shown << grid->item(row, column)->text();
+            QCOMPARE(shown, expected[row]);
+        }
+        QCOMPARE(
+            f.label("lblReviewTotals")->text(),
+            QStringLiteral("Hands played: 3. Holds that cost credits: 2, losing 381.07 credits "
+                           "on average.\nStakes against the advice: 1, losing 0.16 credits on "
+                           "average (the return above or below 100 %, times the stake short "
+                           "of or beyond the advised one)."));
+    }
+
     // An opened game starts an empty review. Opened between hands, its deck's figure is computed;
     // opened with a hand on the table, the hand's advice shows at once, the hand enters the review
     // at its draw with its deck's return unknown, and the figure waits for the draw.
@@ -272,6 +385,112 @@ private slots:
         QVERIFY(f.label("lblCardsLeft")->text().startsWith(QStringLiteral("44 cards left")));
         f.key(Qt::Key_F2);
         QCOMPARE(greyed(), QList<int>());
+    }
+
+    // The figure's signal, in order: computing, then known; an unchanged deck asked again neither
+    // restarts nor signals; stop() signals once, and never while idle.
+    void changesAreSignalledOnce() {
+        NextHandReturn next;
+        QStringList seen;
+        connect(&next, &NextHandReturn::changed, [&] { seen << describe(next); });
+        const CardSet deck = firstCards(20);
+        next.stop();
+        QCOMPARE(seen, QStringList());
+        next.compute(deck);
+        next.compute(deck); // while computing
+        QCOMPARE(seen, QStringList{"computing 20"});
+        QTRY_COMPARE(next.status(), NextHandReturn::Status::Known);
+        QCOMPARE(next.value(), deckReturn(deck, gamePayTable()));
+        QCOMPARE(next.valueFor(deck), std::optional<double>(next.value()));
+        QCOMPARE(next.valueFor(firstCards(21)), std::nullopt);
+        next.compute(deck); // once known
+        QTest::qWait(50);
+        QCOMPARE(seen, (QStringList{"computing 20", "known 20"}));
+        next.stop();
+        next.stop();
+        QCOMPARE(seen, (QStringList{"computing 20", "known 20", "idle 0"}));
+        QCOMPARE(next.valueFor(deck), std::nullopt);
+    }
+
+    // A newer deck cancels the older computation: its worker stops without a result, or, when it
+    // has already finished, the result waiting in the queue is dropped. Only the newer deck's
+    // figure is ever shown.
+    void newerDeckCancelsTheOlder_data() {
+        QTest::addColumn<bool>("olderFinished");
+        QTest::newRow("newer deck asked at once") << false;
+        QTest::newRow("older result waiting") << true;
+    }
+    void newerDeckCancelsTheOlder() {
+        QFETCH(bool, olderFinished);
+        NextHandReturn next;
+        PostedResults posted(&next);
+        QStringList seen;
+        connect(&next, &NextHandReturn::changed, [&] { seen << describe(next); });
+        const CardSet older = olderFinished ? firstCards(21) : kFullDeck;
+        const CardSet newer = firstCards(20);
+        next.compute(older);
+        if (olderFinished)
+            QTest::qSleep(500); // the worker finishes; its result waits for the event loop
+        next.compute(newer);
+        QTRY_COMPARE(next.status(), NextHandReturn::Status::Known);
+        QTest::qWait(50);
+        QCOMPARE(seen, (QStringList{QStringLiteral("computing %1").arg(std::popcount(older)),
+                                    "computing 20", "known 20"}));
+        QCOMPARE(next.value(), deckReturn(newer, gamePayTable()));
+        // The single worker ran the older computation first: its result, if any, came first.
+        if (!olderFinished)
+            QCOMPARE(posted.count, 1);
+    }
+
+    // The deck window's texts and greyed cards in every state: advisor off, computing, known,
+    // during a hand, and after a draw that took no card.
+    void deckWindowFollowsThePlay() {
+        Fixture f;
+        f.key(Qt::Key_F7);
+        auto* window = f.window.findChild<QWidget*>(QStringLiteral("frmDeck"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        // The player goes back to the table; the deck window stays open beside it.
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        const QString off =
+            QStringLiteral("Return of the next hand: shown while the Advisor is on (Ctrl+A).");
+        const QString computing = QStringLiteral("Return of the next hand: computing...");
+        QCOMPARE(deckLine(f), off);
+        QCOMPARE(f.label("lblCardsLeft")->text(), cardsLeftLine(52));
+        QCOMPARE(cardMarks(f, false), marksOf({}));
+        QCOMPARE(cardMarks(f, true), marksOf({}));
+
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(deckLine(f), computing);
+        // The fresh deck returns 96.8070 % at its best hold.
+        QTRY_COMPARE(deckLine(f), QStringLiteral("Return of the next hand: 96.81 % of the stake, "
+                                                 "at its best hold."));
+
+        // The king of hearts, the aces and kings at the ends of the suits' blocks.
+        const QList<int> hand{52, 1, 13, 40, 26};
+        deal(f, {52, 1, 13, 40, 26});
+        QCOMPARE(deckLine(f), QStringLiteral("Return of the next hand: known after the draw."));
+        QCOMPARE(f.label("lblCardsLeft")->text(), cardsLeftLine(47));
+        QCOMPARE(cardMarks(f, false), marksOf(hand));
+        QCOMPARE(cardMarks(f, true), marksOf(hand));
+
+        drawHolding(f, {1, 2, 3, 4, 5});
+        QCOMPARE(deckLine(f), computing);
+        QCOMPARE(f.label("lblCardsLeft")->text(), cardsLeftLine(47));
+        QCOMPARE(cardMarks(f, false), marksOf(hand));
+        QCOMPARE(cardMarks(f, true), marksOf(hand));
+        const CardSet left = undealtCards(f.window.game().state());
+        QTRY_COMPARE(deckLine(f), QStringLiteral("Return of the next hand: %1 % of the stake, at "
+                                                 "its best hold.")
+                                      .arg(deckReturn(left, gamePayTable()) * 100, 0, 'f', 2));
+
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(deckLine(f), off);
+        f.key(Qt::Key_F2);
+        QCOMPARE(f.label("lblCardsLeft")->text(), cardsLeftLine(52));
+        QCOMPARE(cardMarks(f, false), marksOf({}));
+        QCOMPARE(cardMarks(f, true), marksOf({}));
     }
 
     // A deck too small to deal from has no figure: the worker reports none instead of ending the
