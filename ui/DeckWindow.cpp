@@ -83,6 +83,8 @@ void DeckWindow::refresh() {
     QString text;
     if (game_.awaitingDraw()) {
         text = QStringLiteral("Return of the next hand: known after the draw.");
+    } else if (!game_.controls().btnDeal.enabled) {
+        text = QStringLiteral("Return of the next hand: none, the game is over.");
     } else if (nextHand_.status() == NextHandReturn::Status::Idle || nextHand_.deck() != deck) {
         text = QStringLiteral("Return of the next hand: shown while the Advisor is on (Ctrl+A).");
     } else if (nextHand_.status() == NextHandReturn::Status::Computing) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <stdexcept>
@@ -15,8 +16,14 @@ namespace orvandel::test {
 // Records every message instead of showing it.
 class RecordingMessages final : public MessageSink {
 public:
-    void showMessage(const std::string& text) override { shown.push_back(text); }
+    void showMessage(const std::string& text) override {
+        shown.push_back(text);
+        if (whileShown)
+            whileShown();
+    }
     std::vector<std::string> shown;
+    // Runs while a message is shown, as the player would see the window behind it.
+    std::function<void()> whileShown;
 };
 
 // A reproducible generator for statistical and soak tests.

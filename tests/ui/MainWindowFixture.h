@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/HandEvaluator.h"
 #include "look/Twips.h"
 #include "records/HighScoreStore.h"
 #include "tests/support/ServiceFakes.h"
@@ -63,6 +64,25 @@ public:
 private:
     QStringList& log_;
 };
+
+// The first five cards left in the deck, in card order, that make no winning hand.
+inline std::array<int, 5> firstLosingHand(const GameState& state) {
+    std::vector<int> deck;
+    for (int card = 1; card <= 52; ++card)
+        if (state.CardDealt[card] == 0)
+            deck.push_back(card);
+    const int n = static_cast<int>(deck.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c)
+                for (int d = c + 1; d < n; ++d)
+                    for (int e = d + 1; e < n; ++e) {
+                        const std::array<int, 5> hand{deck[a], deck[b], deck[c], deck[d], deck[e]};
+                        if (classifyCards(hand) == NoWin)
+                            return hand;
+                    }
+    qFatal("no losing hand left");
+}
 
 // The real main window on fakes, with the settings kept between runs if a test gives them.
 struct WindowOnFakes {

@@ -1,5 +1,7 @@
 #include "engine/CardCodes.h"
 #include "engine/DeckReturn.h"
+#include "engine/HoldAnalysis.h"
+#include "records/SavedGameStore.h"
 #include "tests/ui/MainWindowFixture.h"
 
 #include <QDialog>
@@ -64,6 +66,27 @@ QList<int> cardsOf(const QString& codes) {
     for (const QString& code : codes.split(QLatin1Char(' ')))
         cards << cardFromCode(code.toStdString()).value();
     return cards;
+}
+
+// Deals the first five cards left in the deck; gives the holds of the hand, best first.
+std::array<HoldValue, kHoldCount> dealAnyHand(Fixture& f) {
+    const GameState& state = f.window.game().state();
+    std::vector<int> cards;
+    for (int card = 1; card <= kDeckSize && cards.size() < 5; ++card)
+        if (state.CardDealt[card] == 0)
+            cards.push_back(card);
+    f.deck.stack({cards[0], cards[1], cards[2], cards[3], cards[4]});
+    f.key(Qt::Key_Return);
+    std::array<int, 5> hand{};
+    for (int i = 0; i < 5; ++i)
+        hand[i] = state.Card[i];
+    return analyseHolds(hand, drawableCards(state), gamePayTable());
+}
+
+void hold(Fixture& f, unsigned mask) {
+    for (int p = 1; p <= 5; ++p)
+        if (mask & (1u << (p - 1)))
+            f.key(Qt::Key_0 + p);
 }
 
 bool marked(Fixture& f, int position) {
@@ -200,6 +223,127 @@ private slots:
                  QStringLiteral("2\u2660 2\u2665 7\u2663 9\u2666 K\u2663"));
         QCOMPARE(grid->item(31, 1)->text().toDouble(), 0.0);
         window->close();
+    }
+
+    // Switched on between hands, the advisor shows the verdict on the last hand, played while it
+    // was off, and counts the costly holds as the review does.
+    void switchedOnBetweenHandsItJudgesTheLastHand() {
+        Fixture f;
+        auto reviewTotals = [&] {
+            f.key(Qt::Key_F8);
+            const QString totals = f.label("lblReviewTotals")->text();
+            f.key(Qt::Key_F8);
+            return totals;
+        };
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        dealLowPair(f);
+        f.key(Qt::Key_5); // the king alone: a costly hold
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_A, Qt::ControlModifier); // off
+        hold(f, dealAnyHand(f).front().mask);
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_A, Qt::ControlModifier); // on again
+        QVERIFY2(advice(f).startsWith(QStringLiteral("Advisor: you played the best hold")),
+                 qPrintable(advice(f)));
+        QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 1,")),
+                 qPrintable(advice(f)));
+        QVERIFY2(reviewTotals().contains(QStringLiteral("Holds that cost credits: 1,")),
+                 qPrintable(reviewTotals()));
+
+        f.key(Qt::Key_A, Qt::ControlModifier); // off
+        hold(f, dealAnyHand(f).back().mask);   // the worst hold: costly again
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QVERIFY2(advice(f).startsWith(QStringLiteral("Advisor: your hold, ")),
+                 qPrintable(advice(f)));
+        QVERIFY2(advice(f).contains(QStringLiteral("Mistakes this game: 2,")),
+                 qPrintable(advice(f)));
+        QVERIFY2(reviewTotals().contains(QStringLiteral("Holds that cost credits: 2,")),
+                 qPrintable(reviewTotals()));
+    }
+
+    // "Game Over" stands over the verdict on the last hand and a deck window that knows the game
+    // has ended, not over the advice before the draw.
+    void gameOverStandsOverTheLastHandsAdvice() {
+        Fixture f;
+        QTemporaryDir dir;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        dealAnyHand(f);
+        f.key(Qt::Key_Return);
+        SavedGameRecord record = f.window.game().SaveRecord();
+        record.Total = 5;
+        const QString path = dir.filePath(QStringLiteral("last.opg"));
+        QCOMPARE(writeSavedGame(path, record), QString());
+        f.files.answers.push_back(path);
+        f.key(Qt::Key_O, Qt::ControlModifier);
+        f.key(Qt::Key_F7);
+        QString lineThen, deckThen;
+        f.messages.whileShown = [&] {
+            lineThen = advice(f);
+            deckThen = f.label("lblDeckReturn")->text();
+        };
+        QCOMPARE(f.messages.shown, std::vector<std::string>{});
+        const auto losing = firstLosingHand(f.window.game().state());
+        f.deck.stack({losing[0], losing[1], losing[2], losing[3], losing[4]});
+        f.key(Qt::Key_Return);
+        hold(f, 0x1f); // the losing hand kept whole
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("0"));
+        QCOMPARE(f.messages.shown, std::vector<std::string>{"Game Over"});
+        QVERIFY2(lineThen.startsWith(QStringLiteral("Advisor: your hold, ")) ||
+                     lineThen.startsWith(QStringLiteral("Advisor: you played the best hold")),
+                 qPrintable(lineThen));
+        QCOMPARE(deckThen, QStringLiteral("Return of the next hand: none, the game is over."));
+    }
+
+    // The stake from the keyboard: + and = raise it a step, - lowers it, Page Up and Page Down
+    // set the largest and the smallest, between hands only; Enter still deals.
+    void stakeKeys() {
+        Fixture f;
+        const QList<QPair<int, QString>> presses{
+            {Qt::Key_Plus, "10"},    {Qt::Key_Equal, "15"},   {Qt::Key_Minus, "10"},
+            {Qt::Key_PageUp, "100"}, {Qt::Key_Plus, "100"},   {Qt::Key_PageDown, "5"},
+            {Qt::Key_Minus, "5"},    {Qt::Key_PageUp, "100"},
+        };
+        for (const auto& [key, bet] : presses) {
+            f.key(key);
+            QCOMPARE(f.text("txtBet"), bet);
+        }
+        QVERIFY(!f.action("mnuIncreaseBet")->isEnabled() &&
+                !f.action("mnuMaximumBet")->isEnabled());
+        QVERIFY(!f.button("btnIncrease")->isEnabled());
+        dealLowPair(f);
+        QCOMPARE(f.text("txtTotal"), QStringLiteral("900"));
+        f.key(Qt::Key_PageDown); // during a hand the stake stays
+        f.key(Qt::Key_Minus);
+        QCOMPARE(f.text("txtBet"), QStringLiteral("100"));
+        QVERIFY(!f.action("mnuMinimumBet")->isEnabled());
+    }
+
+    // The advisor's line keeps one height whatever it says, so the table does not move.
+    void theTableStaysPutAsTheAdviceChanges() {
+        Fixture f;
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const QRect table = f.window.centralWidget()->geometry();
+        const QSize window = f.window.size();
+        auto verifySame = [&](const char* when) {
+            QCoreApplication::processEvents();
+            QVERIFY2(f.window.centralWidget()->geometry() == table && f.window.size() == window,
+                     when);
+        };
+        // Three tens, the queen and the two of spades: every card held is a long mistake.
+        f.deck.stack({10, 23, 36, 12, 2});
+        f.key(Qt::Key_Return);
+        verifySame("dealt");
+        for (int p = 1; p <= 5; ++p)
+            f.key(Qt::Key_0 + p);
+        f.key(Qt::Key_Return);
+        QTRY_VERIFY(advice(f).contains(QStringLiteral(" % of the stake")));
+        QCOMPARE(advice(f).count(QLatin1Char('\n')), 3);
+        verifySame("four lines");
+        f.key(Qt::Key_F2);
+        verifySame("new game");
     }
 };
 

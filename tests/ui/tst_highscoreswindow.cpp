@@ -162,6 +162,10 @@ void TestHighScoresWindow::viewMode() {
     QCOMPARE(f.button("btnClear")->toolTip(), QStringLiteral("Clear High Scores"));
     QCOMPARE(f.button("btnOK")->text(), QStringLiteral("&OK"));
     QCOMPARE(f.button("btnOK")->toolTip(), QStringLiteral("Click when finished."));
+
+    // Looking at the table, Escape closes it.
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    QVERIFY(!f.window->isVisible());
 }
 
 void TestHighScoresWindow::modeStates_data() {
@@ -328,7 +332,7 @@ void TestHighScoresWindow::closingBeforeSave_data() {
     QTest::addColumn<bool>("stillOpen");
     QTest::newRow("File, Exit (F3)") << QStringLiteral("F3") << false;
     QTest::newRow("close box") << QStringLiteral("close") << false;
-    // No cancel button: Escape leaves the window, and the new score, alone.
+    // While a new score waits for its name, Escape leaves the window, and the score, alone.
     QTest::newRow("Esc") << QStringLiteral("Esc") << true;
 }
 

@@ -20,25 +20,6 @@ using namespace orvandel::test;
 
 namespace {
 
-// The first five undealt cards, in card order, that make no winning hand.
-std::array<int, 5> firstLosingHand(const GameState& state) {
-    std::vector<int> deck;
-    for (int card = 1; card <= 52; ++card)
-        if (state.CardDealt[card] == 0)
-            deck.push_back(card);
-    const int n = static_cast<int>(deck.size());
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            for (int c = b + 1; c < n; ++c)
-                for (int d = c + 1; d < n; ++d)
-                    for (int e = d + 1; e < n; ++e) {
-                        const std::array<int, 5> hand{deck[a], deck[b], deck[c], deck[d], deck[e]};
-                        if (classifyCards(hand) == NoWin)
-                            return hand;
-                    }
-    qFatal("no losing hand left");
-}
-
 QString held(Fixture& f, int position) {
     return f.label(qPrintable(QStringLiteral("lblCard%1").arg(position)))->text();
 }

@@ -182,10 +182,12 @@ void HighScoresWindow::layoutControls() {
 }
 
 void HighScoresWindow::keyPressEvent(QKeyEvent* event) {
-    // The window has no cancel button, so Escape does nothing; in entry mode a stray Escape would
-    // otherwise throw the new score away.
+    // Escape closes the table the player is looking at. While a new score waits for its name it
+    // does nothing: a stray Escape would otherwise throw the score away.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        if (!newPlace_)
+            close();
         return;
     }
     RecordsDialog::keyPressEvent(event);
