@@ -28,28 +28,34 @@ QMargins frameOf(const QWidget& window, const QWidget& table) {
 
 QPoint besideTable(const QRect& table, const QSize& window, const QRect& screen,
                    const QList<QRect>& others) {
-    const std::array<QPoint, 4> candidates{{
+    // Beside each edge of the table, then in each corner of the screen, where a window that
+    // cannot stand clear of the table often covers least of it.
+    const std::array<QPoint, 8> candidates{{
         {table.right() + 1, table.top()},
         {table.left() - window.width(), table.top()},
         {table.left(), table.bottom() + 1},
         {table.left(), table.top() - window.height()},
+        screen.topLeft(),
+        {screen.right() + 1 - window.width(), screen.top()},
+        {screen.left(), screen.bottom() + 1 - window.height()},
+        {screen.right() + 1 - window.width(), screen.bottom() + 1 - window.height()},
     }};
     auto covered = [](const QRect& a, const QRect& b) {
         const QRect both = a.intersected(b);
         return both.isEmpty() ? qint64(0) : qint64(both.width()) * both.height();
     };
     QPoint best;
-    std::pair<qint64, qint64> least{-1, -1};
+    qint64 least = -1;
     for (const QPoint& candidate : candidates) {
         const QPoint at(std::clamp(candidate.x(), screen.left(),
                                    std::max(screen.left(), screen.right() + 1 - window.width())),
                         std::clamp(candidate.y(), screen.top(),
                                    std::max(screen.top(), screen.bottom() + 1 - window.height())));
         const QRect placed(at, window);
-        std::pair<qint64, qint64> cost{covered(placed, table), 0};
+        qint64 cost = covered(placed, table);
         for (const QRect& other : others)
-            cost.second += covered(placed, other);
-        if (least.first < 0 || cost < least) {
+            cost += covered(placed, other);
+        if (least < 0 || cost < least) {
             best = at;
             least = cost;
         }

@@ -21,8 +21,8 @@ public:
     FollowingWindow(const QString& name, const QString& title, QWidget* owner);
 
     // Puts the window beside the table where the screen has room, else where it covers least of
-    // the table and of the other windows beside it; it stays wholly on the table's screen, title
-    // bar included.
+    // the table and the other windows beside it; it stays wholly on the table's screen, title bar
+    // included.
     void placeBeside(const QWidget& table);
 
 signals:
@@ -39,8 +39,8 @@ protected:
 
 // Where a window of outer size `window` goes beside the outer rectangle `table` on `screen`:
 // right of the table, left of it, below it or above it, each moved onto the screen as far as
-// needed; the first of them that covers least of the table, and then least of the `others`
-// (windows already beside it).
+// needed, or in a corner of the screen: the first of them that covers least of the table and of
+// the `others` (windows already beside it) together.
 QPoint besideTable(const QRect& table, const QSize& window, const QRect& screen,
                    const QList<QRect>& others = {});
 

@@ -42,13 +42,16 @@ enum Column {
     ColumnCount
 };
 
-// The width a column needs for the widest text a game can put in it, so that the window opens
-// wide enough before the first hand is played: a hand of three 10s, the longest stake advice. The
-// other columns are as wide as their headings or figures.
+// The width a column needs for the text a game usually puts in it, so that the window opens wide
+// enough before the first hand is played: a hand with a 10, four cards held, the longest stake
+// advice. The other columns are as wide as their headings or figures; a rarer, wider hand widens
+// its column and brings in the scroll bar across.
 int widestText(const QTableWidget& grid, int column) {
     QString widest;
-    if (column == Dealt || column == Held || column == BestHold)
-        widest = QStringLiteral("10\u2665 10\u2666 10\u2663 Q\u2665 Q\u2660");
+    if (column == Dealt)
+        widest = QStringLiteral("10\u2665 9\u2666 8\u2663 Q\u2665 K\u2660");
+    else if (column == Held || column == BestHold)
+        widest = QStringLiteral("10\u2665 9\u2666 8\u2663 Q\u2665");
     else if (column == Advice)
         widest = QStringLiteral("100 (not followed)");
     return std::max(grid.columnWidth(column),

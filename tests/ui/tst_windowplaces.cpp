@@ -58,10 +58,13 @@ private slots:
         QTest::newRow("right taken, left free")
             << QRect(370, 100, 540, 480) << QSize(360, 300) << QList<QRect>{{910, 100, 360, 300}}
             << QPoint(10, 100);
-        // No side has room: the left side, pushed onto the screen, covers least of the table
-        // (200 pixels of its width against 220 on the right).
+        // No side has room: the top left corner of the screen covers least of the table (200 x
+        // 250 pixels, against 200 x 300 beside its left edge and 220 x 250 in the top right).
         QTest::newRow("no room: covers least")
-            << QRect(100, 50, 1100, 950) << QSize(300, 300) << QList<QRect>() << QPoint(0, 50);
+            << QRect(100, 50, 1100, 950) << QSize(300, 300) << QList<QRect>() << QPoint(0, 0);
+        QTest::newRow("no room, a corner taken")
+            << QRect(100, 50, 1100, 950) << QSize(300, 300) << QList<QRect>{{0, 0, 300, 300}}
+            << QPoint(980, 0);
         QTest::newRow("larger than the screen: its corner")
             << QRect(100, 100, 540, 480) << QSize(1400, 1100) << QList<QRect>() << QPoint(0, 0);
     }
