@@ -1,6 +1,6 @@
 #include "fuzz/PlaySavedGame.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "records/SavedGameFile.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 //
 // In TEMPLATE, the line "<!-- strategy table -->" becomes the table, and @STRATEGY_RETURN@ and
 // @PERFECT_RETURN@ become the two returns ("96.8030 %").
-#include "engine/PayTableReturn.h"
-#include "engine/Strategy.h"
+#include "analysis/PayTableReturn.h"
+#include "analysis/Strategy.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "records/SavedGameFile.h"
 
-#include "engine/Game.h"
-#include "engine/HandEvaluator.h"
+#include "game/Game.h"
+#include "game/HandEvaluator.h"
 #include "records/LittleEndian.h"
 #include "records/Windows1252.h"
 

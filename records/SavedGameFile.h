@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SavedGameRecord.h"
+#include "game/SavedGameRecord.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "records/StatisticsText.h"
 
-#include "engine/GameStats.h"
+#include "game/GameStats.h"
 
 namespace orvandel {
 

@@ -1,4 +1,4 @@
-// A reference for the strategy list's figures, written apart from the engine: it shares no code
+// A reference for the strategy list's figures, written apart from the game's code: it shares no code
 // with it and is not part of the build or of the tests. It plays the list as the help page words
 // it, row by row, over all 2,598,960 deals of a fresh deck, and counts every hold's value exactly:
 // every five-card hand is scored once, each set of up to five cards gets the pay of all hands

@@ -6,11 +6,11 @@
 // which leaves out the luck of the draw. The same hands count once more at a constant stake.
 //
 //   orvandel-deckplay [--hands N] [--seed S] [--plot FILE.png]
-#include "engine/Advisor.h"
-#include "engine/BestPlay.h"
-#include "engine/DeckReturn.h"
-#include "engine/Game.h"
-#include "engine/SimulationRandom.h"
+#include "analysis/Advisor.h"
+#include "analysis/BestPlay.h"
+#include "analysis/DeckReturn.h"
+#include "game/Game.h"
+#include "game/SimulationRandom.h"
 
 #include <QColor>
 #include <QFont>

@@ -6,11 +6,11 @@
 //   orvandel-return f1 f2 ... f9          pay factors from jacks or better up to the royal flush
 //   orvandel-return --deck CARDS [f1..f9]     the next hand from a deck of these cards
 //   orvandel-return --without CARDS [f1..f9]  the next hand from a fresh deck less these cards
-#include "engine/CardCodes.h"
-#include "engine/DeckReturn.h"
-#include "engine/Game.h"
-#include "engine/HandEvaluator.h"
-#include "engine/PayTableReturn.h"
+#include "analysis/DeckReturn.h"
+#include "analysis/PayTableReturn.h"
+#include "game/CardCodes.h"
+#include "game/Game.h"
+#include "game/HandEvaluator.h"
 
 #include <algorithm>
 #include <cerrno>

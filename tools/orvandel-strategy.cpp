@@ -5,9 +5,9 @@
 //                                best, and the ten deals where following it costs most
 //   orvandel-strategy --derive   orders every kind of hold so that holding the first kind a
 //                                deal offers returns the most: the ground the list stands on
-#include "engine/DealClasses.h"
-#include "engine/PayTableReturn.h"
-#include "engine/Strategy.h"
+#include "analysis/DealClasses.h"
+#include "analysis/PayTableReturn.h"
+#include "analysis/Strategy.h"
 
 #include <algorithm>
 #include <cstdio>

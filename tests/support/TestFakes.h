@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Game.h"
+#include "game/Game.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/HandEvaluator.h"
+#include "game/HandEvaluator.h"
 #include "look/Twips.h"
 #include "records/HighScoreStore.h"
 #include "tests/support/ServiceFakes.h"
 #include "tests/support/TestFakes.h"
-#include "ui/ClickableLabel.h"
-#include "ui/Deck.h"
-#include "ui/GameFileDialogs.h"
-#include "ui/MainWindow.h"
-#include "ui/RecordsWindows.h"
+#include "ui/records/GameFileDialogs.h"
+#include "ui/records/RecordsWindows.h"
+#include "ui/table/ClickableLabel.h"
+#include "ui/table/Deck.h"
+#include "ui/table/MainWindow.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameStats.h"
+#include "game/GameStats.h"
 #include "ui/records/RecordsDialog.h"
 
 #include <QPointF>

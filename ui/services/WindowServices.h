@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Interfaces.h"
+#include "game/Interfaces.h"
 
 #include <QDate>
 #include <QString>

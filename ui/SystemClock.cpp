@@ -1,9 +1,0 @@
-#include "ui/SystemClock.h"
-
-namespace orvandel {
-
-QDate SystemClock::today() const {
-    return QDate::currentDate();
-}
-
-} // namespace orvandel
