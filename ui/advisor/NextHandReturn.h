@@ -1,11 +1,9 @@
 #pragma once
 
 #include "analysis/HoldAnalysis.h"
+#include "ui/advisor/LatestWork.h"
 
 #include <QObject>
-#include <QThreadPool>
-#include <atomic>
-#include <memory>
 #include <optional>
 
 namespace orvandel {
@@ -46,18 +44,15 @@ signals:
     void changed();
 
 private:
-    void deliver(unsigned long long generation, std::optional<double> value);
-    void cancelRunning();
+    void deliver(std::optional<double> value);
 
     PayTable pay_;
     Status status_ = Status::Idle;
     CardSet deck_ = 0;
     double value_ = 0;
-    // Each request gets the next number; a result carrying an older one is dropped.
-    unsigned long long generation_ = 0;
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    // One worker: a cancelled computation ends within milliseconds, before the newer one starts.
-    QThreadPool pool_;
+    // Last, so that it goes first: a computation still running is cancelled and waited for
+    // while the figure it would deliver to still exists.
+    LatestWork work_{*this};
 };
 
 } // namespace orvandel
