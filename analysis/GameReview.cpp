@@ -28,6 +28,12 @@ void GameReview::dealt(const GameState& state, std::optional<double> deckReturn)
         hand.stakeCost = (*deckReturn - 1) * (advised - hand.stake);
     }
     pending_ = hand;
+    pendingTwoHands_.reset();
+}
+
+void GameReview::twoHandsKnown(const std::array<int, 5>& hand, const TwoHandAdvice& advice) {
+    if (pending_ && pending_->dealt == hand)
+        pendingTwoHands_ = advice;
 }
 
 void GameReview::drawn(const std::array<HoldValue, kHoldCount>& holds, unsigned heldMask) {
@@ -41,6 +47,17 @@ void GameReview::drawn(const std::array<HoldValue, kHoldCount>& holds, unsigned 
                                 [heldMask](const HoldValue& h) { return h.mask == heldMask; });
     if (worthLess(hand.played, hand.best))
         hand.holdCost = (hand.best.expected - hand.played.expected) * hand.stake;
+    if (pendingTwoHands_) {
+        const auto& twoHands = pendingTwoHands_->twoHands;
+        hand.bestForDeck = twoHands[static_cast<std::size_t>(pendingTwoHands_->bestForDeck)];
+        hand.playedForDeck =
+            *std::find_if(twoHands.begin(), twoHands.end(),
+                          [heldMask](const TwoHandHold& h) { return h.mask == heldMask; });
+        // Totals of equal worth, reached by different sums, may differ in their last bits.
+        const double cost = hand.bestForDeck->total() - hand.playedForDeck->total();
+        hand.deckHoldCost = cost > 1e-9 ? cost : 0;
+        pendingTwoHands_.reset();
+    }
     hands_.push_back(hand);
 }
 
@@ -55,6 +72,13 @@ ReviewTotals GameReview::totals() const {
         if (!hand.followedAdvice) {
             ++totals.stakesAgainst;
             totals.stakeCost += hand.stakeCost;
+        }
+        if (hand.bestForDeck) {
+            ++totals.twoHandHands;
+            if (hand.deckHoldCost > 0) {
+                ++totals.costlyDeckHolds;
+                totals.deckHoldCost += hand.deckHoldCost;
+            }
         }
     }
     return totals;

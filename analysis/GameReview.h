@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/HoldAnalysis.h"
+#include "analysis/TwoHandValue.h"
 
 #include <array>
 #include <optional>
@@ -31,6 +32,12 @@ struct ReviewedHand {
     // advice cost on average: (return - 1) x (advised stake - stake), never below nought.
     bool followedAdvice = true;
     double stakeCost = 0;
+    // Over this hand and the next, when the two-hand values were known by the draw: the best hold
+    // for the deck and the hold played, in credits, and what the hold cost against that best
+    // ((best - played) total, 0 for a hold as good).
+    std::optional<TwoHandHold> bestForDeck;
+    std::optional<TwoHandHold> playedForDeck;
+    double deckHoldCost = 0;
 };
 
 struct ReviewTotals {
@@ -39,6 +46,11 @@ struct ReviewTotals {
     double holdCost = 0;   // credits lost to them, on average
     int stakesAgainst = 0; // stakes against the advice of a known return
     double stakeCost = 0;  // credits lost to them, on average
+    // Over two hands, among the hands whose two-hand values were known: holds worth less than
+    // the deck's best, and the credits lost to them on average.
+    int twoHandHands = 0;
+    int costlyDeckHolds = 0;
+    double deckHoldCost = 0;
 };
 
 // The review of the game in play: every hand from its deal to its draw. A hand enters the review
@@ -54,12 +66,16 @@ public:
     // The draw is about to be made with `heldMask` held; `holds` are the 32 holds of the dealt
     // hand. Without a recorded deal this does nothing.
     void drawn(const std::array<HoldValue, kHoldCount>& holds, unsigned heldMask);
+    // The two-hand values of the hand awaiting its draw are known. Without a recorded deal, or
+    // for another hand, this does nothing.
+    void twoHandsKnown(const std::array<int, 5>& hand, const TwoHandAdvice& advice);
 
     const std::vector<ReviewedHand>& hands() const { return hands_; }
     ReviewTotals totals() const;
 
 private:
     std::optional<ReviewedHand> pending_;
+    std::optional<TwoHandAdvice> pendingTwoHands_;
     std::vector<ReviewedHand> hands_;
 };
 

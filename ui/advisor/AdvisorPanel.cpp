@@ -2,6 +2,7 @@
 
 #include "analysis/DeckReturn.h"
 #include "analysis/HoldAnalysis.h"
+#include "analysis/TwoHandValue.h"
 #include "game/Game.h"
 #include "ui/advisor/DeckWindow.h"
 #include "ui/advisor/HandAnalysisWindow.h"
@@ -114,10 +115,13 @@ void AdvisorPanel::gameStarted() {
         // A game opened with a hand on the table: the hand enters the review at its draw, with
         // the return of the deck it was dealt from unknown.
         review_.dealt(game_.state(), std::nullopt);
+        computeTwoHands();
         if (on_) {
             advisor_.analyseDeal(game_.state());
             showBestHold();
         }
+    } else {
+        stopTwoHands();
     }
     // A game opened with a hand on the table has no next hand to compute until its draw.
     computeNextHand();
@@ -144,6 +148,7 @@ void AdvisorPanel::afterDeal() {
     dealing_ = false;
     if (drawing_) {
         advisor_.clearDeal();
+        stopTwoHands();
         computeNextHand();
         // The verdict is kept with the advisor off too, so that switching it on between hands
         // shows the verdict of the last hand, never an older one.
@@ -152,6 +157,7 @@ void AdvisorPanel::afterDeal() {
         emit reviewChanged();
     } else if (game_.awaitingDraw()) {
         review_.dealt(game_.state(), dealReturn_);
+        computeTwoHands();
         emit deckChanged();
         if (on_) {
             advisor_.analyseDeal(game_.state());
@@ -168,6 +174,28 @@ void AdvisorPanel::showVerdict() {
     // The tally is the review's: one count of the holds that cost credits, wherever it is shown.
     const ReviewedHand& hand = review_.hands().back();
     const ReviewTotals totals = review_.totals();
+    if (forTheDeck_ && hand.bestForDeck) {
+        const QString tally =
+            QStringLiteral("Costly holds over two hands this game: %1, costing %2 credits.")
+                .arg(totals.costlyDeckHolds)
+                .arg(totals.deckHoldCost, 0, 'f', 2);
+        if (hand.deckHoldCost > 0) {
+            showAdvice(
+                {QStringLiteral("Advisor: your hold, %1, is worth %2 credits over two hands;")
+                     .arg(holdName(hand.dealt, hand.playedForDeck->mask))
+                     .arg(hand.playedForDeck->total(), 0, 'f', 2),
+                 QStringLiteral("the best for the deck, %1, is worth %2.")
+                     .arg(holdName(hand.dealt, hand.bestForDeck->mask))
+                     .arg(hand.bestForDeck->total(), 0, 'f', 2),
+                 tally});
+        } else {
+            showAdvice({QStringLiteral("Advisor: you played the best hold for the deck (%1 "
+                                       "credits over two hands).")
+                            .arg(hand.bestForDeck->total(), 0, 'f', 2),
+                        tally});
+        }
+        return;
+    }
     const QString tally = QStringLiteral("Mistakes this game: %1, costing %2 credits on average.")
                               .arg(totals.costlyHolds)
                               .arg(totals.holdCost, 0, 'f', 2);
@@ -186,9 +214,90 @@ void AdvisorPanel::showVerdict() {
 }
 
 void AdvisorPanel::showBestHold() {
-    showAdvice({QStringLiteral("Advisor: the best hold is %1, returning %2 of the bet.")
-                    .arg(holdName(advisor_.hand(), advisor_.best().mask),
-                         ofTheBet(advisor_.best().expected))});
+    const HoldValue& best = advisor_.best();
+    if (!forTheDeck_) {
+        showAdvice({QStringLiteral("Advisor: the best hold is %1, returning %2 of the bet.")
+                        .arg(holdName(advisor_.hand(), best.mask), ofTheBet(best.expected))});
+        return;
+    }
+    // Over two hands: this hand's best beside the deck's, each with what it is worth.
+    const double stake = game_.state().Bet;
+    const QString forHand = QStringLiteral("Best for this hand: %1 (%2 credits)")
+                                .arg(holdName(advisor_.hand(), best.mask))
+                                .arg(best.expected * stake, 0, 'f', 2);
+    if (!twoHands_) {
+        showAdvice({forHand + QLatin1Char(';'),
+                    QStringLiteral("best for the deck: computing from the %1 cards left...")
+                        .arg(std::popcount(drawableCards(game_.state())))});
+        return;
+    }
+    const TwoHandHold& deck = twoHands_->twoHands[static_cast<std::size_t>(twoHands_->bestForDeck)];
+    const TwoHandHold& hand = twoHands_->twoHands[0];
+    const QString estimated = twoHands_->exact ? QString() : QStringLiteral(" (estimated)");
+    if (twoHands_->bestForDeck == 0) {
+        showAdvice({forHand + QLatin1Char(','),
+                    QStringLiteral("also best for the deck: %1 credits over two hands%2.")
+                        .arg(hand.total(), 0, 'f', 2)
+                        .arg(estimated)});
+        return;
+    }
+    const QString play = deck.mask == 0x1f
+                             ? QStringLiteral("stand pat")
+                             : QStringLiteral("hold %1").arg(holdName(advisor_.hand(), deck.mask));
+    showAdvice({forHand + QLatin1Char(';'),
+                QStringLiteral("best for the deck: %1, leaving %2 cards")
+                    .arg(play)
+                    .arg(deck.nextDeckCards),
+                QStringLiteral("for a next hand worth %1 credits:").arg(deck.nextHand, 0, 'f', 2),
+                QStringLiteral("%1 against %2 credits over two hands%3.")
+                    .arg(deck.total(), 0, 'f', 2)
+                    .arg(hand.total(), 0, 'f', 2)
+                    .arg(estimated)});
+}
+
+void AdvisorPanel::setForTheDeck(bool deck) {
+    forTheDeck_ = deck;
+    if (on_ && advisor_.hasAnalysis())
+        showBestHold();
+    else if (!game_.awaitingDraw())
+        showVerdict();
+    render();
+}
+
+void AdvisorPanel::computeTwoHands() {
+    twoHands_.reset();
+    if (!game_.awaitingDraw()) {
+        stopTwoHands();
+        return;
+    }
+    const GameState& state = game_.state();
+    std::array<int, 5> hand{};
+    CardSet deck = undealtCards(state);
+    for (int i = 0; i < kHandSize; ++i) {
+        hand[i] = state.Card[i];
+        deck |= cardBit(hand[i]);
+    }
+    const int stake = state.Bet;
+    twoHandWork_.start<TwoHandAdvice>(
+        [hand, deck, stake](const std::atomic<bool>& cancel) {
+            return adviseTwoHands(hand, deck, stake, gamePayTable(), cancel);
+        },
+        [this, hand](std::optional<TwoHandAdvice> advice) {
+            if (!advice || !game_.awaitingDraw())
+                return;
+            twoHands_ = std::move(advice);
+            review_.twoHandsKnown(hand, *twoHands_);
+            if (on_ && forTheDeck_ && advisor_.hasAnalysis()) {
+                showBestHold();
+                render();
+            }
+            emit twoHandsChanged();
+        });
+}
+
+void AdvisorPanel::stopTwoHands() {
+    twoHandWork_.cancel();
+    twoHands_.reset();
 }
 
 void AdvisorPanel::showAdvice(const QStringList& lines) {
@@ -236,7 +345,13 @@ void AdvisorPanel::showHandAnalysis() {
     if (!advisor_.hasAnalysis())
         advisor_.analyseDeal(game_.state());
     const DrawPile pile{std::popcount(drawableCards(game_.state())), game_.drawShufflesFirst()};
-    auto* window = new HandAnalysisWindow(advisor_.hand(), advisor_.holds(), pile, &window_);
+    auto* window = new HandAnalysisWindow(advisor_.hand(), advisor_.holds(), pile,
+                                          game_.state().Bet, &window_);
+    if (twoHands_)
+        window->showTwoHands(*twoHands_);
+    else
+        connect(this, &AdvisorPanel::twoHandsChanged, window,
+                [this, window] { window->showTwoHands(*twoHands_); });
     window->open();
 }
 
@@ -298,8 +413,13 @@ void AdvisorPanel::showFollowing(FollowingWindow* window, bool show, Refresh ref
 
 void AdvisorPanel::render() {
     const bool advise = on_ && game_.awaitingDraw() && advisor_.hasAnalysis();
+    // The gold frame marks the hold best for what the player chose: this hand, or the deck once
+    // its values are known.
+    unsigned mask = advise ? advisor_.best().mask : 0;
+    if (advise && forTheDeck_ && twoHands_)
+        mask = twoHands_->twoHands[static_cast<std::size_t>(twoHands_->bestForDeck)].mask;
     for (int i = 0; i < kHandSize; ++i)
-        mark_[i]->setVisible(advise && (advisor_.best().mask & (1u << i)) != 0);
+        mark_[i]->setVisible(advise && (mask & (1u << i)) != 0);
 }
 
 } // namespace orvandel

@@ -2,6 +2,8 @@
 
 #include "analysis/Advisor.h"
 #include "analysis/GameReview.h"
+#include "analysis/TwoHandValue.h"
+#include "ui/advisor/LatestWork.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,6 +50,10 @@ public:
 
     // Shows or hides the advisor's line and marks.
     void setOn(bool on);
+    // What the best hold is best for: this hand (false), or this hand and the next (true).
+    void setForTheDeck(bool deck);
+    // The two-hand values of the hand awaiting its draw, once computed.
+    const std::optional<TwoHandAdvice>& twoHands() const { return twoHands_; }
 
     // A new game, or a game opened from a file: the tally starts again and the line is cleared.
     void gameStarted();
@@ -71,10 +77,15 @@ signals:
     // The cards dealt, or the review, changed.
     void deckChanged();
     void reviewChanged();
+    // The two-hand values of the hand awaiting its draw arrived.
+    void twoHandsChanged();
 
 private:
     // With the advisor on and between hands, computes the return of the cards left.
     void computeNextHand();
+    // For a hand awaiting its draw, values every hold over this hand and the next, on a worker.
+    void computeTwoHands();
+    void stopTwoHands();
     // A window that follows the play takes the game's keys, checks its action while shown and
     // opens beside the table.
     void followPlay(FollowingWindow* window, QAction* action);
@@ -106,6 +117,10 @@ private:
     QPointer<ReviewWindow> reviewWindow_;
     QAction* deckAction_ = nullptr;
     QAction* reviewAction_ = nullptr;
+    bool forTheDeck_ = false;
+    std::optional<TwoHandAdvice> twoHands_;
+    // Last, so that it goes first: a computation still running is cancelled and waited for.
+    LatestWork twoHandWork_{*this};
 };
 
 } // namespace orvandel

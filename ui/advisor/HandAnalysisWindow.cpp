@@ -41,6 +41,9 @@ QString chanceText(double chance) {
     return QString::number(chance * 100, 'f', 2) + QLatin1Char('%');
 }
 
+// The columns of the two-hand values, then of the final categories.
+constexpr int kNextHandColumn = 3, kTwoHandsColumn = 4, kFirstCategoryColumn = 5;
+
 QString pileText(DrawPile pile) {
     if (pile.freshDeck) {
         return QStringLiteral(
@@ -56,7 +59,7 @@ QString pileText(DrawPile pile) {
 
 HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
                                        const std::array<HoldValue, kHoldCount>& holds,
-                                       DrawPile pile, QWidget* owner)
+                                       DrawPile pile, int stake, QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("frmHandAnalysis"));
     setWindowTitle(QStringLiteral("Hand Analysis"));
@@ -66,15 +69,21 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
     setFont(style::font(8.25));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(analysisCaption(
+    QLabel* caption = analysisCaption(
         QStringLiteral("lblDealt"), this,
         QStringLiteral("Dealt: %1. Every hold, best first, with its exact expected return as a "
-                       "multiple of the bet, %2.")
-            .arg(QString::fromStdString(holdText(hand, 0x1f)), pileText(pile))));
+                       "multiple of the bet, %2. In credits at the stake of %3: this hand's "
+                       "value, the next hand's worth with its stake as advised (the maximum "
+                       "above 100 %, else the minimum), and the two together.")
+            .arg(QString::fromStdString(holdText(hand, 0x1f)), pileText(pile))
+            .arg(stake));
+    layout->addWidget(caption);
 
-    QTableWidget* grid =
-        analysisGrid(QStringLiteral("fgHandAnalysis"), kHoldCount, 2 + kCategoryCount, this);
-    QStringList headers{QStringLiteral("Hold"), QStringLiteral("Return")};
+    QTableWidget* grid = analysisGrid(QStringLiteral("fgHandAnalysis"), kHoldCount,
+                                      kFirstCategoryColumn + kCategoryCount, this);
+    QStringList headers{QStringLiteral("Hold"), QStringLiteral("Return"),
+                        QStringLiteral("This hand"), QStringLiteral("Next hand"),
+                        QStringLiteral("Two hands")};
     for (int category : kColumns)
         headers << columnTitle(category);
     grid->setHorizontalHeaderLabels(headers);
@@ -83,9 +92,16 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
         grid->setItem(
             row, 0, analysisCell(QString::fromStdString(holdText(hand, hold.mask)), Qt::AlignLeft));
         grid->setItem(row, 1, analysisCell(QString::number(hold.expected, 'f', 4)));
+        grid->setItem(row, 2, analysisCell(QString::number(hold.expected * stake, 'f', 2)));
+        for (int c : {3, 4})
+            grid->setItem(row, c, analysisCell(QStringLiteral("computing...")));
         for (int c = 0; c < kCategoryCount; ++c)
-            grid->setItem(row, 2 + c, analysisCell(chanceText(hold.categoryChance[kColumns[c]])));
+            grid->setItem(row, kFirstCategoryColumn + c,
+                          analysisCell(chanceText(hold.categoryChance[kColumns[c]])));
     }
+    grid_ = grid;
+    for (int row = 0; row < kHoldCount; ++row)
+        masks_[static_cast<std::size_t>(row)] = holds[row].mask;
     grid->resizeColumnsToContents();
     layout->addWidget(grid);
 
@@ -108,9 +124,12 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
     const QRect available = screen->availableGeometry();
     const QMargins margins = layout->contentsMargins();
     const int roomWidth = available.width() * 9 / 10 - margins.left() - margins.right();
+    // The caption wraps to the width of the grid, and keeps the height that takes.
+    const int scrollBar = grid->verticalScrollBar()->sizeHint().width();
+    caption->setMinimumHeight(
+        caption->heightForWidth(std::min(columns + frame + scrollBar, roomWidth)));
     const int roomHeight =
         available.height() * 9 / 10 - (layout->sizeHint().height() - grid->sizeHint().height());
-    const int scrollBar = grid->verticalScrollBar()->sizeHint().width();
     const bool scrollsDown = rows + frame > roomHeight;
     const bool scrollsAcross = columns + frame + (scrollsDown ? scrollBar : 0) > roomWidth;
     const int barHeight = grid->horizontalScrollBar()->sizeHint().height();
@@ -120,6 +139,23 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
     grid->setMinimumSize(std::min(columns + frame + (scrollsDown ? scrollBar : 0), roomWidth),
                          std::min(rows + frame + (scrollsAcross ? barHeight : 0), roomHeight));
     resize(minimumSizeHint());
+}
+
+void HandAnalysisWindow::showTwoHands(const TwoHandAdvice& advice) {
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        for (const TwoHandHold& two : advice.twoHands) {
+            if (two.mask != masks_[static_cast<std::size_t>(row)])
+                continue;
+            const QString mark = advice.exact ? QString() : QStringLiteral("~");
+            grid_->item(row, kNextHandColumn)
+                ->setText(mark + QString::number(two.nextHand, 'f', 2));
+            grid_->item(row, kTwoHandsColumn)->setText(mark + QString::number(two.total(), 'f', 2));
+            // The deck's best hold stands out in bold.
+            QFont font = grid_->item(row, kTwoHandsColumn)->font();
+            font.setBold(&two == &advice.twoHands[static_cast<std::size_t>(advice.bestForDeck)]);
+            grid_->item(row, kTwoHandsColumn)->setFont(font);
+        }
+    }
 }
 
 } // namespace orvandel

@@ -39,6 +39,10 @@ enum Column {
     DeckReturn,
     Advice,
     StakeCost,
+    DeckBestHold,
+    DeckBestValue,
+    DeckPlayedValue,
+    DeckHoldCost,
     ColumnCount
 };
 
@@ -79,7 +83,9 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner)
         {QStringLiteral("Hand"), QStringLiteral("Stake"), QStringLiteral("Dealt"),
          QStringLiteral("Held"), QStringLiteral("Best hold"), QStringLiteral("Best"),
          QStringLiteral("Played"), QStringLiteral("Hold cost"), QStringLiteral("Deck return"),
-         QStringLiteral("Advised stake"), QStringLiteral("Stake cost")});
+         QStringLiteral("Advised stake"), QStringLiteral("Stake cost"),
+         QStringLiteral("Best for the deck"), QStringLiteral("Its two hands"),
+         QStringLiteral("Played, two hands"), QStringLiteral("Two-hand cost")});
     layout->addWidget(grid_, 1);
 
     totals_ = analysisCaption(QStringLiteral("lblReviewTotals"), this);
@@ -128,6 +134,17 @@ void ReviewWindow::refresh() {
             for (int column : {DeckReturn, Advice, StakeCost})
                 grid_->setItem(row, column, analysisCell(QStringLiteral("-")));
         }
+        if (hand.bestForDeck) {
+            grid_->setItem(row, DeckBestHold,
+                           analysisCell(cards(hand, hand.bestForDeck->mask), Qt::AlignLeft));
+            grid_->setItem(row, DeckBestValue, analysisCell(credits(hand.bestForDeck->total())));
+            grid_->setItem(row, DeckPlayedValue,
+                           analysisCell(credits(hand.playedForDeck->total())));
+            grid_->setItem(row, DeckHoldCost, analysisCell(credits(hand.deckHoldCost)));
+        } else {
+            for (int column : {DeckBestHold, DeckBestValue, DeckPlayedValue, DeckHoldCost})
+                grid_->setItem(row, column, analysisCell(QStringLiteral("-")));
+        }
     }
     grid_->resizeColumnsToContents();
     if (!hands.empty())
@@ -138,12 +155,17 @@ void ReviewWindow::refresh() {
         QStringLiteral("Hands played: %1. Holds that cost credits: %2, losing %3 credits on "
                        "average.\nStakes against the advice: %4, losing %5 credits on average "
                        "(the return above or below 100 %, times the stake short of or beyond "
-                       "the advised one).")
+                       "the advised one).\nOver two hands (this hand and the next, staked as "
+                       "advised; %6 hands valued): holds worth less than the deck's best: %7, "
+                       "losing %8 credits on average.")
             .arg(totals.hands)
             .arg(totals.costlyHolds)
             .arg(credits(totals.holdCost))
             .arg(totals.stakesAgainst)
-            .arg(credits(totals.stakeCost)));
+            .arg(credits(totals.stakeCost))
+            .arg(totals.twoHandHands)
+            .arg(totals.costlyDeckHolds)
+            .arg(credits(totals.deckHoldCost)));
 }
 
 } // namespace orvandel

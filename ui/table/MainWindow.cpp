@@ -17,6 +17,7 @@
 #include "ui/table/TableAccessibility.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -97,6 +98,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 
     // The advisor starts as the player left it.
     if (services_.settings) {
+        if (services_.settings->adviseForTheDeck())
+            mnuAdviseDeck_->setChecked(true);
         if (services_.settings->advisorOn())
             mnuAdvisor_->trigger();
         connect(mnuAdvisor_, &QAction::toggled, this,
@@ -283,6 +286,22 @@ void MainWindow::buildMenus() {
     connect(mnuAdvisor_, &QAction::toggled, this, [this](bool on) {
         advisor_->setOn(on);
         render();
+    });
+    // What the advisor's best hold is best for: this hand, or this hand and the deck it leaves.
+    QMenu* adviseFor = game->addMenu(QStringLiteral("Advise &For"));
+    adviseFor->setObjectName(QStringLiteral("mnuAdviseFor"));
+    auto* objectives = new QActionGroup(this);
+    mnuAdviseHand_ = action(adviseFor, "mnuAdviseHand", QStringLiteral("This &Hand"));
+    mnuAdviseDeck_ = action(adviseFor, "mnuAdviseDeck", QStringLiteral("This Hand and the &Next"));
+    for (QAction* objective : {mnuAdviseHand_, mnuAdviseDeck_}) {
+        objective->setCheckable(true);
+        objectives->addAction(objective);
+    }
+    mnuAdviseHand_->setChecked(true);
+    connect(mnuAdviseDeck_, &QAction::toggled, this, [this](bool deck) {
+        advisor_->setForTheDeck(deck);
+        if (services_.settings)
+            services_.settings->setAdviseForTheDeck(deck);
     });
     mnuHandAnalysis_ = action(game, "mnuHandAnalysis", QStringLiteral("Hand A&nalysis..."),
                               QKeySequence(Qt::Key_F6));

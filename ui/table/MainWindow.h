@@ -121,7 +121,8 @@ private:
             *mnuIndex_ = nullptr, *mnuOrvandel_ = nullptr, *mnuAbout_ = nullptr;
     std::array<QAction*, 5> mnuCard_{};
     QAction* toolbarSaveGame_ = nullptr;
-    QAction *mnuAdvisor_ = nullptr, *mnuHandAnalysis_ = nullptr;
+    QAction *mnuAdvisor_ = nullptr, *mnuHandAnalysis_ = nullptr, *mnuAdviseHand_ = nullptr,
+            *mnuAdviseDeck_ = nullptr;
     QAction *mnuIncreaseBet_ = nullptr, *mnuDecreaseBet_ = nullptr, *mnuMaximumBet_ = nullptr,
             *mnuMinimumBet_ = nullptr;
 

@@ -297,20 +297,23 @@ private slots:
             {"3", "5", "9♠ 9♦ 9♣ 3♠ 3♦", "9♠ 9♦ 9♣", "9♠ 9♦ 9♣ 3♠ 3♦", "8.0000", "3.3613", "23.19",
              "-", "-", "-"},
         };
-        QCOMPARE(grid->columnCount(), 11);
+        // The four two-hand columns follow; their figures are checked with the two-hand values.
+        QCOMPARE(grid->columnCount(), 15);
         QCOMPARE(grid->rowCount(), expected.size());
         for (int row = 0; row < grid->rowCount(); ++row) {
             QStringList shown;
-            for (int column = 0; column < grid->columnCount(); ++column)
+            for (int column = 0; column < 11; ++column)
                 shown << grid->item(row, column)->text();
             QCOMPARE(shown, expected[row]);
         }
-        QCOMPARE(
-            f.label("lblReviewTotals")->text(),
-            QStringLiteral("Hands played: 3. Holds that cost credits: 2, losing 381.07 credits "
-                           "on average.\nStakes against the advice: 1, losing 0.16 credits on "
-                           "average (the return above or below 100 %, times the stake short "
-                           "of or beyond the advised one)."));
+        QVERIFY2(f.label("lblReviewTotals")
+                     ->text()
+                     .startsWith(QStringLiteral(
+                         "Hands played: 3. Holds that cost credits: 2, losing 381.07 credits "
+                         "on average.\nStakes against the advice: 1, losing 0.16 credits on "
+                         "average (the return above or below 100 %, times the stake short "
+                         "of or beyond the advised one).\nOver two hands")),
+                 qPrintable(f.label("lblReviewTotals")->text()));
     }
 
     // An opened game starts an empty review. Opened between hands, its deck's figure is computed;
