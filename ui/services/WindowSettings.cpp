@@ -20,6 +20,7 @@ const QString kY = QStringLiteral("window/y");
 const QString kWidth = QStringLiteral("window/width");
 const QString kHeight = QStringLiteral("window/height");
 const QString kAdvisor = QStringLiteral("advisor/on");
+const QString kCount = QStringLiteral("deck/countShown");
 const QString kFolder = QStringLiteral("games/folder");
 
 std::optional<int> readInt(const QSettings& file, const QString& key) {
@@ -86,6 +87,7 @@ WindowSettings::WindowSettings(QString filePath) : filePath_(std::move(filePath)
     if (width && height)
         windowSize_ = QSize(*width, *height);
     advisorOn_ = file.value(kAdvisor).toString() == QLatin1String("true");
+    countShown_ = file.value(kCount).toString() == QLatin1String("true");
     savedGamesFolder_ = file.value(kFolder).toString();
 }
 
@@ -119,6 +121,11 @@ void WindowSettings::setWindowGeometry(const QRect& geometry) {
 void WindowSettings::setAdvisorOn(bool on) {
     advisorOn_ = on;
     write({{kAdvisor, on ? QStringLiteral("true") : QStringLiteral("false")}});
+}
+
+void WindowSettings::setCountShown(bool shown) {
+    countShown_ = shown;
+    write({{kCount, shown ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 
 void WindowSettings::setSavedGamesFolder(const QString& folder) {

@@ -30,10 +30,13 @@ public:
     static QString userFilePath();
 
     bool advisorOn() const { return advisorOn_; }
+    // Whether the deck window shows the running count; hidden by default.
+    bool countShown() const { return countShown_; }
     QString savedGamesFolder() const { return savedGamesFolder_; }
 
     void setWindowGeometry(const QRect& geometry);
     void setAdvisorOn(bool on);
+    void setCountShown(bool shown);
     void setSavedGamesFolder(const QString& folder);
 
     // Gives a window its remembered size and place, each as read from the file and checked against
@@ -55,6 +58,7 @@ private:
     std::optional<QPoint> windowPlace_;
     std::optional<QSize> windowSize_;
     bool advisorOn_ = false;
+    bool countShown_ = false;
     QString savedGamesFolder_;
 };
 
