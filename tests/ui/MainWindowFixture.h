@@ -100,7 +100,7 @@ struct WindowOnFakes {
 
 // The real main window on fakes, shown at its smallest size and active.
 struct Fixture : WindowOnFakes {
-    Fixture() {
+    explicit Fixture(WindowSettings* settings = nullptr) : WindowOnFakes(settings) {
         deck.watch(window.game());
         window.show();
         window.resize(window.minimumSizeHint());

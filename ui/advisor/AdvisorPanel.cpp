@@ -368,7 +368,7 @@ void AdvisorPanel::showDeck(bool show) {
     if (!deckWindow_) {
         if (!show)
             return;
-        deckWindow_ = new DeckWindow(game_, *nextHand_, &window_);
+        deckWindow_ = new DeckWindow(game_, *nextHand_, settings_, &window_);
         connect(this, &AdvisorPanel::deckChanged, deckWindow_, &DeckWindow::refresh);
         connect(nextHand_, &NextHandReturn::changed, deckWindow_, &DeckWindow::refresh);
         followPlay(deckWindow_, deckAction_);

@@ -23,6 +23,7 @@ class FollowingWindow;
 class Game;
 class NextHandReturn;
 class ReviewWindow;
+class WindowSettings;
 
 // The advisor as the player sees it: gold marks around the cards of the best hold, the advisor's
 // lines in the status bar, and the hand-analysis window. The main window forwards the game's
@@ -67,6 +68,8 @@ public:
     // actions that show and hide them (F7, F8) are given their check marks and keys here.
     void setWindowActions(QAction* deck, QAction* review);
     void showDeck(bool show = true);
+    // The settings that the deck window remembers its count in; none by default.
+    void setSettings(WindowSettings* settings) { settings_ = settings; }
     void showReview(bool show = true);
 
     const GameReview& review() const { return review_; }
@@ -116,6 +119,7 @@ private:
     QPointer<DeckWindow> deckWindow_;
     QPointer<ReviewWindow> reviewWindow_;
     QAction* deckAction_ = nullptr;
+    WindowSettings* settings_ = nullptr;
     QAction* reviewAction_ = nullptr;
     bool forTheDeck_ = false;
     std::optional<TwoHandAdvice> twoHands_;

@@ -1,12 +1,15 @@
 #include "ui/advisor/DeckWindow.h"
 
 #include "analysis/Advisor.h"
+#include "analysis/CardCount.h"
 #include "analysis/DeckReturn.h"
 #include "game/Game.h"
 #include "look/Style.h"
 #include "ui/advisor/AnalysisGrid.h"
 #include "ui/advisor/NextHandReturn.h"
+#include "ui/services/WindowSettings.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -28,9 +31,26 @@ bool red(int card) {
     return suitOf(card) == Suit::Diamonds || suitOf(card) == Suit::Hearts;
 }
 
+QString cards(int number) {
+    return number == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(number);
+}
+
+// The running count with its sign, the cards seen and left, and how each card counts.
+QString countText(CardSet deck) {
+    const int count = runningCount(deck);
+    const int left = std::popcount(deck);
+    return QStringLiteral("Count: %1 after %2 seen since the last shuffle; %3 left. Each card "
+                          "seen counts: 2 to 9 +1, 10 nothing, A J Q K -2. A count above 0 leaves "
+                          "a deck rich in high cards.")
+        .arg(count > 0 ? QStringLiteral("+%1").arg(count) : QString::number(count))
+        .arg(cards(kDeckSize - left))
+        .arg(cards(left));
+}
+
 } // namespace
 
-DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget* owner)
+DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, WindowSettings* settings,
+                       QWidget* owner)
     : FollowingWindow(QStringLiteral("frmDeck"), QStringLiteral("Deck"), owner), game_(game),
       nextHand_(nextHand) {
     auto* layout = new QVBoxLayout(this);
@@ -57,6 +77,19 @@ DeckWindow::DeckWindow(const Game& game, const NextHandReturn& nextHand, QWidget
     grid->setAlignment(Qt::AlignCenter); // a larger window gives the deck room around it
     layout->addLayout(grid, 1);
 
+    countShown_ = new QCheckBox(QStringLiteral("Show the &count"), this);
+    countShown_->setObjectName(QStringLiteral("chkCount"));
+    countShown_->setChecked(settings && settings->countShown());
+    layout->addWidget(countShown_);
+    count_ = analysisCaption(QStringLiteral("lblCount"), this);
+    count_->setVisible(countShown_->isChecked());
+    layout->addWidget(count_);
+    connect(countShown_, &QCheckBox::toggled, this, [this, settings](bool shown) {
+        count_->setVisible(shown);
+        if (settings)
+            settings->setCountShown(shown);
+    });
+
     return_ = analysisCaption(QStringLiteral("lblDeckReturn"), this);
     layout->addWidget(return_);
     addCloseButton(layout);
@@ -79,6 +112,9 @@ void DeckWindow::refresh() {
                        "shuffle. A draw that finds fewer than %2 cards shuffles first.")
             .arg(left)
             .arg(kReshuffleBelow));
+    // The cards on the table at a shuffle stay out of the fresh deck: they count as seen.
+    count_->setText(countText(deck));
+    count_->setAccessibleName(count_->text());
 
     QString text;
     if (game_.awaitingDraw()) {

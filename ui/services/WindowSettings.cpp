@@ -21,6 +21,7 @@ const QString kWidth = QStringLiteral("window/width");
 const QString kHeight = QStringLiteral("window/height");
 const QString kAdvisor = QStringLiteral("advisor/on");
 const QString kAdviseFor = QStringLiteral("advisor/for");
+const QString kCount = QStringLiteral("deck/countShown");
 const QString kFolder = QStringLiteral("games/folder");
 
 std::optional<int> readInt(const QSettings& file, const QString& key) {
@@ -88,6 +89,7 @@ WindowSettings::WindowSettings(QString filePath) : filePath_(std::move(filePath)
         windowSize_ = QSize(*width, *height);
     advisorOn_ = file.value(kAdvisor).toString() == QLatin1String("true");
     adviseForTheDeck_ = file.value(kAdviseFor).toString() == QLatin1String("deck");
+    countShown_ = file.value(kCount).toString() == QLatin1String("true");
     savedGamesFolder_ = file.value(kFolder).toString();
 }
 
@@ -126,6 +128,11 @@ void WindowSettings::setAdvisorOn(bool on) {
 void WindowSettings::setAdviseForTheDeck(bool deck) {
     adviseForTheDeck_ = deck;
     write({{kAdviseFor, deck ? QStringLiteral("deck") : QStringLiteral("hand")}});
+}
+
+void WindowSettings::setCountShown(bool shown) {
+    countShown_ = shown;
+    write({{kCount, shown ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 
 void WindowSettings::setSavedGamesFolder(const QString& folder) {

@@ -14,9 +14,9 @@ class QWidget;
 namespace orvandel {
 
 // What the game remembers between runs, in one settings file: the main window's place and size,
-// whether the advisor is on and what it advises for, and the folder of the last saved game opened
-// or saved. Nothing of the game itself (credit, deck, Tips) is kept here; a game lives on only in
-// its saved-game file.
+// whether the advisor is on and what it advises for, whether the deck window shows the count,
+// and the folder of the last saved game opened or saved. Nothing of the game itself (credit, deck,
+// Tips) is kept here; a game lives on only in its saved-game file.
 //
 // A missing, damaged or unreadable file, or a value that makes no sense, reads as the default:
 // no place (the window is centred), the window's own size, the advisor off, no folder. Each
@@ -34,11 +34,14 @@ public:
     // What the advisor's best hold is best for: this hand (the default), or this hand and the
     // next, the deck it leaves included.
     bool adviseForTheDeck() const { return adviseForTheDeck_; }
+    // Whether the deck window shows the running count; hidden by default.
+    bool countShown() const { return countShown_; }
     QString savedGamesFolder() const { return savedGamesFolder_; }
 
     void setWindowGeometry(const QRect& geometry);
     void setAdvisorOn(bool on);
     void setAdviseForTheDeck(bool deck);
+    void setCountShown(bool shown);
     void setSavedGamesFolder(const QString& folder);
 
     // Gives a window its remembered size and place, each as read from the file and checked against
@@ -61,6 +64,7 @@ private:
     std::optional<QSize> windowSize_;
     bool advisorOn_ = false;
     bool adviseForTheDeck_ = false;
+    bool countShown_ = false;
     QString savedGamesFolder_;
 };
 

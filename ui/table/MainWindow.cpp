@@ -96,6 +96,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     applyLayout();
     btnDeal_->setFocus();
 
+    advisor_->setSettings(services_.settings);
     // The advisor starts as the player left it.
     if (services_.settings) {
         if (services_.settings->adviseForTheDeck())

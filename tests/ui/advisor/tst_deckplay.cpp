@@ -4,7 +4,9 @@
 #include "analysis/HoldAnalysis.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/advisor/NextHandReturn.h"
+#include "ui/services/WindowSettings.h"
 
+#include <QCheckBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <optional>
@@ -91,6 +93,22 @@ QString marksOf(const QList<int>& dealt) {
     for (int card : dealt)
         marks[card - 1] = u'x';
     return marks;
+}
+
+// The count line for a count worked out by hand.
+QString countLine(const char* count, int seen, int left) {
+    return QStringLiteral("Count: %1 after %2 cards seen since the last shuffle; %3 cards left. "
+                          "Each card seen counts: 2 to 9 +1, 10 nothing, A J Q K -2. A count above "
+                          "0 leaves a deck rich in high cards.")
+        .arg(QLatin1String(count))
+        .arg(seen)
+        .arg(left);
+}
+
+bool openDeckWindow(Fixture& f) {
+    f.key(Qt::Key_F7);
+    auto* window = f.window.findChild<QWidget*>(QStringLiteral("frmDeck"));
+    return window && QTest::qWaitFor([window] { return window->isVisible(); });
 }
 
 // Counts the results that workers hand to the window's thread for an object.
@@ -389,6 +407,67 @@ private slots:
         QVERIFY(f.label("lblCardsLeft")->text().startsWith(QStringLiteral("44 cards left")));
         f.key(Qt::Key_F2);
         QCOMPARE(greyed(), QList<int>());
+    }
+
+    // The count, shown on request, through a game: signed, zero at a fresh deck, and after a
+    // shuffle at a draw counting the five cards that were on the table as seen. Hands worked out
+    // by hand, with the cards numbered ace to king in spades, diamonds, clubs, hearts.
+    void deckWindowKeepsTheCount() {
+        Fixture f;
+        QVERIFY(openDeckWindow(f));
+        auto* box = f.find<QCheckBox>("chkCount");
+        QLabel* count = f.label("lblCount");
+        QVERIFY(!box->isChecked());
+        QVERIFY(!count->isVisible());
+        box->click();
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), countLine("0", 0, 52));
+        QCOMPARE(count->accessibleName(), count->text());
+
+        deal(f, kLowPair); // 2 2 7 9 K: four low cards and a king
+        QCOMPARE(count->text(), countLine("+2", 5, 47));
+        drawHolding(f, {1, 2}); // the ace, three and four of spades come: -2 +1 +1
+        QCOMPARE(count->text(), countLine("+2", 8, 44));
+        QCOMPARE(count->accessibleName(), count->text());
+        f.key(Qt::Key_F2);
+        deal(f, {52, 1, 13, 40, 26}); // three kings and two aces
+        QCOMPARE(count->text(), countLine("-10", 5, 47));
+        drawHolding(f, {1, 2, 3, 4, 5});
+
+        // With nothing stacked the deck gives its lowest cards: four hands of ten cards take
+        // card 1 to 40, the fifth deal 41 to 45, the two to six of hearts, leaving the seven to
+        // king of hearts: +1 +1 +1 0 -2 -2 -2 left, so +3 seen.
+        f.key(Qt::Key_F2);
+        for (int hand = 0; hand < 4; ++hand) {
+            f.key(Qt::Key_Return);
+            f.key(Qt::Key_Return);
+        }
+        f.key(Qt::Key_Return);
+        QCOMPARE(count->text(), countLine("+3", 45, 7));
+        // Seven cards left: the draw shuffles first, the hand's five cards staying out, and
+        // draws the ace to five of spades: +5 for the hearts, -2 +4 for the spades.
+        const int shuffles = f.deck.shuffles;
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.deck.shuffles, shuffles + 1);
+        QCOMPARE(count->text(), countLine("+7", 10, 42));
+
+        box->click();
+        QVERIFY(!count->isVisible());
+    }
+
+    // Whether the count shows is kept between runs: hidden at first, then as the player left it.
+    void countShownIsRemembered() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("orvandel-poker.conf"));
+        for (const bool shownBefore : {false, true, false}) {
+            WindowSettings settings(file);
+            Fixture f(&settings);
+            QVERIFY(openDeckWindow(f));
+            auto* box = f.find<QCheckBox>("chkCount");
+            QCOMPARE(box->isChecked(), shownBefore);
+            QCOMPARE(f.label("lblCount")->isVisible(), shownBefore);
+            box->click(); // shown after the first run, hidden again after the second
+        }
     }
 
     // The figure's signal, in order: computing, then known; an unchanged deck asked again neither
