@@ -3,6 +3,7 @@
 #include "game/CardCodes.h"
 #include "records/SavedGameStore.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/services/WindowSettings.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -59,6 +60,24 @@ void leaveInTheDeck(Fixture& f, const QList<int>& last) {
                 f.key(Qt::Key_0 + p);
         f.key(Qt::Key_Return);
     }
+}
+
+// Opens a game whose deck holds just `deck`, ready to deal at the smallest stake.
+void openWithTheDeck(Fixture& f, const QList<int>& deck, const QString& folder) {
+    SavedGameRecord record = f.window.game().SaveRecord();
+    // The table shows five cards of the last hand, none of the deck's.
+    int onTable = 0;
+    for (int card = 1; card <= kDeckSize && onTable < kHandSize; ++card)
+        if (!deck.contains(card))
+            record.Card[static_cast<std::size_t>(onTable++)] = static_cast<std::int16_t>(card);
+    for (int card = 1; card <= kDeckSize; ++card)
+        record.CardDealt[static_cast<std::size_t>(card - 1)] = deck.contains(card) ? 0 : 1;
+    record.CardsLeft = static_cast<std::int16_t>(deck.size());
+    const QString path = QDir(folder).filePath(QStringLiteral("deck.opg"));
+    QCOMPARE(writeSavedGame(path, record), QString());
+    f.files.answers.push_back(path);
+    f.key(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY2(f.messages.shown.empty(), f.messages.shown.empty() ? "" : f.messages.shown[0].c_str());
 }
 
 QList<int> cardsOf(const QString& codes) {
@@ -344,6 +363,63 @@ private slots:
         verifySame("four lines");
         f.key(Qt::Key_F2);
         verifySame("new game");
+    }
+
+    // Advising for this hand and the next: a deck of 20 cards where standing pat leaves exactly 15
+    // for a next hand at 152.4 %, worth far more at the maximum stake than the kings' better pay
+    // now. The choice is remembered; the gold frames and the line follow it.
+    void advisesForTheDeck() {
+        QTemporaryDir dir;
+        WindowSettings settings(dir.filePath(QStringLiteral("orvandel-poker.conf")));
+        {
+            Fixture f(&settings);
+            QVERIFY(f.action("mnuAdviseHand")->isChecked());
+            f.key(Qt::Key_A, Qt::ControlModifier);
+            f.action("mnuAdviseDeck")->trigger();
+            openWithTheDeck(f,
+                            cardsOf(QStringLiteral(
+                                "3h 4s Jc Kd Ks Jd 4c 7c 9c 8h 2h Qh Th 7s Tc Ad 2s 8d 7d Td")),
+                            dir.path());
+            QCOMPARE(f.text("txtBet"), QStringLiteral("5"));
+            for (int card : cardsOf(QStringLiteral("3h 4s Jc Kd Ks")))
+                f.deck.stack({card});
+            f.key(Qt::Key_Return);
+            QTRY_VERIFY2(advice(f).contains(QStringLiteral("best for the deck: stand pat")),
+                         qPrintable(advice(f)));
+            const QStringList lines = advice(f).split(QLatin1Char('\n'));
+            QCOMPARE(lines.value(0),
+                     QStringLiteral("Best for this hand: K\u2666 K\u2660 (6.23 credits);"));
+            QCOMPARE(lines.value(1),
+                     QStringLiteral("best for the deck: stand pat, leaving 15 cards"));
+            QCOMPARE(lines.value(2), QStringLiteral("for a next hand worth 52.40 credits:"));
+            QVERIFY2(
+                lines.value(3).endsWith(QStringLiteral(" against 14.13 credits over two hands.")),
+                qPrintable(lines.value(3)));
+            for (int p = 1; p <= 5; ++p)
+                QVERIFY(marked(f, p));
+            checkAdviceFitsTheSmallestWindow(f);
+            // For this hand alone the kings are marked, and the line says only that.
+            f.action("mnuAdviseHand")->trigger();
+            QVERIFY(!marked(f, 1) && !marked(f, 2) && !marked(f, 3));
+            QVERIFY(marked(f, 4) && marked(f, 5));
+            QVERIFY2(
+                advice(f).startsWith(QStringLiteral("Advisor: the best hold is K\u2666 K\u2660")),
+                qPrintable(advice(f)));
+            f.action("mnuAdviseDeck")->trigger();
+            // Standing pat as the deck advises is the best hold over two hands.
+            hold(f, 0x1f);
+            f.key(Qt::Key_Return);
+            QVERIFY2(advice(f).startsWith(
+                         QStringLiteral("Advisor: you played the best hold for the deck")),
+                     qPrintable(advice(f)));
+            f.key(Qt::Key_F8);
+            QVERIFY2(f.label("lblReviewTotals")
+                         ->text()
+                         .contains(QStringLiteral("holds worth less than the deck's best: 0,")),
+                     qPrintable(f.label("lblReviewTotals")->text()));
+        }
+        Fixture again(&settings);
+        QVERIFY(again.action("mnuAdviseDeck")->isChecked());
     }
 };
 
