@@ -11,6 +11,7 @@
 #include "engine/DeckReturn.h"
 #include "engine/Game.h"
 #include "engine/SimulationRandom.h"
+#include "tools/ToolArguments.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,20 +20,18 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
-#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace orvandel;
+using namespace orvandel::tool;
 
 namespace {
 
-constexpr int kExitUsage = 2;
 constexpr int kBatches = 40;
 // Every hand is kept for the plot and each takes the exact return of a deck: far more hands than
 // anyone waits for would only exhaust the memory.
@@ -65,13 +64,6 @@ void printUsage(std::FILE* out, const char* program) {
         "against the cards left into FILE.png (default orvandel-deckplay.png).\n"
         "S seeds the deal (default 1): the same seed plays the same game.\n",
         program, kBatches, kMostHands, kMaxBet, kMinBet);
-}
-
-bool parseCount(const char* text, long long& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtoll(text, &end, 10);
-    return *text != '\0' && *end == '\0' && errno == 0 && value >= 0;
 }
 
 // A ratio of sums over batches of whole deck cycles, with its 95 % half-width by batch means.
@@ -226,23 +218,23 @@ int main(int argc, char** argv) {
             printUsage(stdout, program);
             return 0;
         } else if (std::strcmp(argv[i], "--hands") == 0 && hasValue) {
-            if (!parseCount(argv[++i], handCount) || handCount < kBatches ||
-                handCount > kMostHands) {
-                std::fprintf(stderr, "%s: --hands needs a whole number from %d to %lld\n", program,
-                             kBatches, kMostHands);
-                return kExitUsage;
-            }
+            const auto read = readWholeNumber(argv[++i], kBatches, kMostHands);
+            if (!read)
+                return usageError(program, "--hands needs a whole number from " +
+                                               std::to_string(kBatches) + " to " +
+                                               std::to_string(kMostHands));
+            handCount = *read;
         } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-            if (!parseCount(argv[++i], seed)) {
-                std::fprintf(stderr, "%s: --seed needs a whole number\n", program);
-                return kExitUsage;
-            }
+            const auto read = readWholeNumber(argv[++i], 0, LLONG_MAX);
+            if (!read)
+                return usageError(program, "--seed needs a whole number");
+            seed = *read;
         } else if (std::strcmp(argv[i], "--plot") == 0 && hasValue) {
             plot = argv[++i];
         } else {
-            std::fprintf(stderr, "%s: unknown or incomplete option \"%s\"\n", program, argv[i]);
-            printUsage(stderr, program);
-            return kExitUsage;
+            return usageError(program,
+                              "unknown or incomplete option \"" + std::string(argv[i]) + "\"",
+                              printUsage);
         }
     }
     // Text in the plot needs fonts, but no screen.
@@ -260,7 +252,7 @@ int main(int argc, char** argv) {
     game.OpenRecord(record);
     Advisor advisor;
     const PayTable pay = gamePayTable();
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 2U));
+    const int threads = toolThreads();
 
     std::vector<Hand> hands;
     hands.reserve(static_cast<std::size_t>(handCount));

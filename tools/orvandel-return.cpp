@@ -11,28 +11,18 @@
 #include "engine/Game.h"
 #include "engine/HandEvaluator.h"
 #include "engine/PayTableReturn.h"
+#include "tools/ToolArguments.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
+#include <bit>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <vector>
 
 using namespace orvandel;
+using namespace orvandel::tool;
 
 namespace {
-
-constexpr int kExitUsage = 2;
-constexpr int kFactorCount = kCategoryCount - 1;
-// Far beyond any real pay table; a larger factor could carry the sums of a deck's holds past what
-// a double holds, and the return would come out as no number at all.
-constexpr double kMostFactor = 1'000'000;
 
 void printUsage(std::FILE* out, const char* program) {
     std::fprintf(out,
@@ -55,51 +45,6 @@ void printUsage(std::FILE* out, const char* program) {
                  program, program, program, kReshuffleBelow);
 }
 
-// Whether an argument is written as a number (and so is a pay factor, good or bad) rather than
-// as cards: no card code reads as a number.
-bool isNumber(const char* text) {
-    char* end = nullptr;
-    std::strtod(text, &end);
-    return *text != '\0' && end != text && *end == '\0';
-}
-
-// Adds the cards of one argument to `cards`; on a bad code or a card given twice, says why in
-// `error`.
-bool readCards(std::string_view text, CardSet& cards, std::string& error) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of(" ,", start), text.size());
-        const std::string_view code = text.substr(start, end - start);
-        start = end + 1;
-        if (code.empty())
-            continue;
-        const auto card = cardFromCode(code);
-        if (!card) {
-            error = "\"" + std::string(code) +
-                    "\" is not a card (a rank A 2 3 4 5 6 7 8 9 T J Q K and a suit s h d c, "
-                    "e.g. As or Td)";
-            return false;
-        }
-        if ((cards & cardBit(*card)) != 0) {
-            error = "the card " + cardCode(*card) + " is given twice";
-            return false;
-        }
-        cards |= cardBit(*card);
-    }
-    return true;
-}
-
-std::optional<double> parseFactor(const char* text) {
-    if (*text == '\0')
-        return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0 || value > kMostFactor)
-        return std::nullopt;
-    return value;
-}
-
 std::string categoryName(int category) {
     return std::string(kCategoryName[category]);
 }
@@ -110,17 +55,11 @@ void printPayTable(const PayTable& pay) {
         std::printf("  %-16s %g\n", categoryName(c).c_str(), pay[c]);
 }
 
-int usageError(const char* program, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", program, message.c_str());
-    printUsage(stderr, program);
-    return kExitUsage;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : "orvandel-return";
-    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+    if (asksForHelp(argc, argv)) {
         printUsage(stdout, program);
         return 0;
     }
@@ -129,7 +68,7 @@ int main(int argc, char** argv) {
         const bool deck = std::strcmp(argv[i], "--deck") == 0;
         if (deck || std::strcmp(argv[i], "--without") == 0) {
             if (mode != Mode::PayTable)
-                return usageError(program, "give --deck or --without once");
+                return usageError(program, "give --deck or --without once", printUsage);
             mode = deck ? Mode::Deck : Mode::Without;
         }
     }
@@ -144,44 +83,25 @@ int main(int argc, char** argv) {
             continue;
         }
         std::string error;
-        if (!readCards(argv[i], cards, error)) {
-            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
-            return kExitUsage;
-        }
+        if (!readCards(argv[i], cards, error))
+            return usageError(program, error);
     }
 
-    PayTable pay = gamePayTable();
-    if (!factors.empty()) {
-        if (factors.size() != kFactorCount)
-            return usageError(program, "expected " + std::to_string(kFactorCount) +
-                                           " pay factors, got " + std::to_string(factors.size()));
-        for (int i = 1; i <= kFactorCount; ++i) {
-            const auto factor = parseFactor(factors[i - 1]);
-            if (!factor)
-                return usageError(program,
-                                  "\"" + std::string(factors[i - 1]) +
-                                      "\" is not a pay factor (a number from 0 to 1000000)");
-            pay[i] = *factor;
-        }
-    }
-
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 2U));
+    std::string error;
+    const auto read = readPayTable(factors, error);
+    if (!read)
+        return usageError(program, error, printUsage);
+    const PayTable& pay = *read;
+    const int threads = toolThreads();
     if (mode != Mode::PayTable) {
         const CardSet deck = mode == Mode::Deck ? cards : kFullDeck & ~cards;
         const int left = std::popcount(deck);
-        if (left < kHandSize) {
-            std::fprintf(stderr, "%s: the deck would hold %d card%s; a hand needs at least 5\n",
-                         program, left, left == 1 ? "" : "s");
-            return kExitUsage;
-        }
+        if (left < kHandSize)
+            return usageError(program, "the deck would hold " + std::to_string(left) + " card" +
+                                           (left == 1 ? "" : "s") + "; a hand needs at least 5");
         const double figure = deckReturn(deck, pay, {threads, true});
         printPayTable(pay);
-        std::printf("\nCards left (%d):", left);
-        for (int card = 1; card <= kDeckSize; ++card) {
-            if ((deck & cardBit(card)) != 0)
-                std::printf(" %s", cardCode(card).c_str());
-        }
-        std::printf("\n");
+        std::printf("\nCards left (%d):%s\n", left, setCodes(deck).c_str());
         if (left - kHandSize < kReshuffleBelow)
             std::printf("Fewer than %d cards are left after the deal: the draw shuffles first and "
                         "takes its cards from the 47 not on the table.\n",
