@@ -45,7 +45,7 @@ bool isNumber(const char* text) {
     return *text != '\0' && end != text && *end == '\0';
 }
 
-bool readCards(std::string_view text, CardSet& cards, std::string& error) {
+bool readCards(std::string_view text, CardSet& cards, std::string& error, std::vector<int>* order) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find_first_of(" ,", start), text.size());
@@ -65,6 +65,8 @@ bool readCards(std::string_view text, CardSet& cards, std::string& error) {
             return false;
         }
         cards |= cardBit(*card);
+        if (order)
+            order->push_back(*card);
     }
     return true;
 }

@@ -33,8 +33,10 @@ int usageError(const char* program, const std::string& message, UsagePrinter usa
 bool isNumber(const char* text);
 
 // Adds the cards of one argument (two-character codes separated by spaces or commas) to
-// `cards`; on a bad code or a card given twice, says why in `error` and returns false.
-bool readCards(std::string_view text, CardSet& cards, std::string& error);
+// `cards`, and in the order given to `order` when there is one; on a bad code or a card given
+// twice, says why in `error` and returns false.
+bool readCards(std::string_view text, CardSet& cards, std::string& error,
+               std::vector<int>* order = nullptr);
 
 // The pay table of nine factors from jacks or better up to the royal flush, each a number from
 // 0 to kMostFactor; the game's own table when none are given. On anything else, says why in
