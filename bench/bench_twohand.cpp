@@ -1,7 +1,7 @@
 // Speed of the two-hand advice: every decision of a game that plays the deck (the hold with the
 // best two-hand value, the stake the next hand's return advises), timed one by one on two
-// threads, and how quickly a cancelled decision stops. The first decision builds the shared
-// table of fresh-deck deals; it is timed apart.
+// threads, and how quickly a cancelled decision stops. The shared table of fresh-deck deals is
+// built first, by a decision on a small deck, and timed apart (first_ms).
 #include "engine/CardCodes.h"
 #include "engine/DeckReturn.h"
 #include "engine/Game.h"
@@ -52,6 +52,10 @@ void BM_TwoHandRealPlay(benchmark::State& state) {
     int estimated = 0;
     double firstSeconds = 0;
     for (auto _ : state) {
+        const std::array<int, 5> small{1, 2, 3, 4, 5};
+        const auto start = std::chrono::steady_clock::now();
+        adviseTwoHands(small, (CardSet{1} << 16) - 1, 5, pay);
+        firstSeconds = secondsSince(start);
         SimulationRandom random(12);
         NoMessages messages;
         Game game(random, messages);
@@ -68,10 +72,8 @@ void BM_TwoHandRealPlay(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             const TwoHandAdvice advice = adviseTwoHands(decision.hand, decision.deck, 5, pay);
             const double took = secondsSince(start);
-            if (hand == 0)
-                firstSeconds = took;
-            else
-                seconds.push_back(took), decisions.push_back(decision);
+            seconds.push_back(took);
+            decisions.push_back(decision);
             estimated += advice.exact ? 0 : 1;
             const unsigned mask = advice.twoHands[advice.bestForDeck].mask;
             for (int i = 0; i < kHandSize; ++i) {

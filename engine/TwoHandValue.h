@@ -50,10 +50,11 @@ struct TwoHandOptions {
 // Following decks of fewer than 15 cards, whose own draw reshuffles, are always counted
 // exactly, from a table of every five-card deal's best hold on a fresh deck that is built once
 // (about 20 MB, about a second) and shared. Larger following decks are counted exactly with
-// deckReturn within `options.exactBudget`, else estimated (`exact` is then false): the return
-// of a deck of m cards with running count c (runningCount) is taken as normally distributed
-// around a line in c, fitted for each m on random decks, and its worth is averaged over that
-// and over the exact distribution of the count the draw leaves.
+// deckReturn within `options.exactBudget`, else estimated (`exact` is then false): from the pile's
+// own exact return R(P), the return of what a draw of k cards leaves is taken as normally
+// distributed around R(P) plus a line in the points the draw adds to the running count
+// (runningCount), fitted for each pile size and k on random piles (bench/fit_twohand_model), and
+// its worth is averaged over that and over the exact distribution of those points.
 //
 // Throws std::invalid_argument for a hand of cards not all different and in `deck`. Checks
 // `cancel` often and returns nothing once it is set.
