@@ -121,8 +121,7 @@ void printUsage(std::FILE* out, const char* program) {
     std::fprintf(
         out,
         "Usage: %s [--hands N] [--seed S] [--plot FILE.png]\n"
-        "       %s [--hold hand|deck] [--stake constant|advice|count|window] [--hands N]\n"
-        "          [--seed S] [--plot FILE.png]\n"
+        "       %s [--hold HOLD] [--stake STAKE] [--hands N] [--seed S] [--plot FILE.png]\n"
         "       %s --compare HOLD:STAKE HOLD:STAKE [--hands N] [--seed S] [--plot FILE.png]\n"
         "Plays N hands (default 20000, from %d to %lld) at the best hold, computing before\n"
         "each deal the exact return of the next hand from the cards left in the deck,\n"
