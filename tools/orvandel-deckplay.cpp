@@ -5,12 +5,21 @@
 // the minimum otherwise, and counts the hand at R times its stake: the hand's expected payout,
 // which leaves out the luck of the draw. The same hands count once more at a constant stake.
 //
+// With --hold and --stake, or --compare, it plays chosen policies instead: the hold best for this
+// hand or best over this hand and the next, and one of four stake rules; two policies are played
+// along the same shuffle orders, and the difference of their returns is printed.
+//
 //   orvandel-deckplay [--hands N] [--seed S] [--plot FILE.png]
+//   orvandel-deckplay [--hold hand|deck] [--stake constant|advice|count|window] [...]
+//   orvandel-deckplay --compare HOLD:STAKE HOLD:STAKE [...]
 #include "analysis/Advisor.h"
 #include "analysis/BestPlay.h"
 #include "analysis/DeckReturn.h"
+#include "analysis/TwoHandValue.h"
 #include "game/Game.h"
 #include "game/SimulationRandom.h"
+#include "tools/DeckPolicy.h"
+#include "tools/ToolArguments.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,20 +28,23 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
-#include <cerrno>
+#include <array>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
-#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace orvandel;
+using namespace orvandel::tool;
 
 namespace {
 
-constexpr int kExitUsage = 2;
 constexpr int kBatches = 40;
 // Every hand is kept for the plot and each takes the exact return of a deck: far more hands than
 // anyone waits for would only exhaust the memory.
@@ -51,35 +63,94 @@ struct Hand {
     int stake = 0;
     int paid = 0;  // credits the hand actually paid back
     int cycle = 0; // deck cycles: a new one starts at every shuffle
+    // Under a chosen policy: R less what the hold played gives up on this hand against the best
+    // hold for this hand, both exact for the cards dealt; R itself when the best one is played.
+    double value = 0;
+    bool offBest = false; // the hold played is worth less on this hand than the best one
+};
+
+// One line on standard error, rewritten in place, with the work done, the time it took and the
+// time still to go; only when standard error is a terminal.
+class Progress {
+public:
+    explicit Progress(long long total)
+        : total_(total), shown_(isatty(fileno(stderr)) != 0), start_(Clock::now()) {}
+
+    void update(long long done) {
+        if (!shown_)
+            return;
+        const auto now = Clock::now();
+        if (done < total_ && now - lastShown_ < std::chrono::milliseconds(200))
+            return;
+        lastShown_ = now;
+        const double elapsed = std::chrono::duration<double>(now - start_).count();
+        // The hands to come take as long as those done, on average.
+        const double left =
+            elapsed / static_cast<double>(std::max(done, 1LL)) * static_cast<double>(total_ - done);
+        std::fprintf(stderr, "\r%lld of %lld hands, %s elapsed, about %s left\033[K", done, total_,
+                     duration(elapsed).c_str(), duration(left).c_str());
+        std::fflush(stderr);
+    }
+    // Takes the line away once the work is done.
+    void finish() {
+        if (shown_)
+            std::fprintf(stderr, "\r\033[K");
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static std::string duration(double seconds) {
+        const auto whole = static_cast<long long>(seconds + 0.5);
+        char text[32];
+        if (whole >= 3600)
+            std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                          whole % 60);
+        else
+            std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+        return text;
+    }
+
+    long long total_;
+    bool shown_;
+    Clock::time_point start_;
+    Clock::time_point lastShown_{};
 };
 
 void printUsage(std::FILE* out, const char* program) {
     std::fprintf(
         out,
         "Usage: %s [--hands N] [--seed S] [--plot FILE.png]\n"
+        "       %s [--hold HOLD] [--stake STAKE] [--hands N] [--seed S] [--plot FILE.png]\n"
+        "       %s --compare HOLD:STAKE HOLD:STAKE [--hands N] [--seed S] [--plot FILE.png]\n"
         "Plays N hands (default 20000, from %d to %lld) at the best hold, computing before\n"
         "each deal the exact return of the next hand from the cards left in the deck,\n"
         "and staking %d when it is above 100 %%, else %d. Prints the long-run return of\n"
         "that play and of a constant stake with 95 %% confidence intervals, the share of\n"
         "hands whose deck returned more than 100 %%, and draws the return of each hand\n"
         "against the cards left into FILE.png (default orvandel-deckplay.png).\n"
-        "S seeds the deal (default 1): the same seed plays the same game.\n",
-        program, kBatches, kMostHands, kMaxBet, kMinBet);
+        "S seeds the deal (default 1): the same seed plays the same game.\n"
+        "\n"
+        "With --hold or --stake it plays one policy and prints its long-run return with a\n"
+        "95 %% confidence interval; with --compare it plays two, HOLD:STAKE each (as\n"
+        "deck:advice), and prints both returns and their difference.\n"
+        "HOLD is hand, the best hold for this hand (the default), or deck, the best over\n"
+        "this hand and the next, the next staked as advised.\n"
+        "STAKE is constant, always %d; advice, %d when the next hand's exact return is\n"
+        "above 100 %% (the default); count, %d at 15 to 24 cards left, and at 25 or more when\n"
+        "the running count of the cards seen since the shuffle (2 to 9 one point, 10\n"
+        "nothing, ace and faces minus two) is +1 or more; window, %d at 15 to 42 cards left;\n"
+        "else %d.\n"
+        "Each hand counts at its stake times the exact return of its deck, less what its\n"
+        "hold gives up on this hand against the best hold for it. Every deal and every draw\n"
+        "takes its cards in a shuffle order of its own drawn from S and the hand's number,\n"
+        "so two policies meet the same cards while their decks agree. FILE.png, drawn only\n"
+        "when --plot is given, shows the first policy's hands.\n",
+        program, program, program, kBatches, kMostHands, kMaxBet, kMinBet, kMinBet, kMaxBet,
+        kMaxBet, kMaxBet, kMinBet);
 }
 
-bool parseCount(const char* text, long long& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtoll(text, &end, 10);
-    return *text != '\0' && *end == '\0' && errno == 0 && value >= 0;
-}
-
-// A ratio of sums over batches of whole deck cycles, with its 95 % half-width by batch means.
-struct Estimate {
-    double value = 0;
-    double halfWidth = 0;
-};
-
+// Sums over a batch of hands, for a ratio and its 95 % half-width by batch means.
 struct BatchSums {
     double top = 0;    // sum of stake x R
     double bottom = 0; // sum of stakes
@@ -109,8 +180,7 @@ double halfWidth(const std::vector<double>& deviation) {
 }
 
 // Whether the file could be written.
-bool drawPlot(const std::vector<Hand>& hands, const QString& file, double adviceReturn,
-              double constantReturn) {
+bool drawPlot(const std::vector<Hand>& hands, const QString& file, const QString& summary) {
     constexpr int kWidth = 1000, kHeight = 640;
     constexpr int kLeft = 80, kRight = 30, kTop = 50, kBottom = 60;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -205,65 +275,34 @@ bool drawPlot(const std::vector<Hand>& hands, const QString& file, double advice
     painter.setFont(font);
     painter.drawText(QRectF(kLeft, 28, plotWidth, 20), Qt::AlignCenter,
                      QStringLiteral("red: above 100 %, blue: below; black: mean for the card "
-                                    "count; long run %1 % with the stake advice, %2 % at a "
-                                    "constant stake")
-                         .arg(adviceReturn * 100, 0, 'f', 2)
-                         .arg(constantReturn * 100, 0, 'f', 2));
+                                    "count; ") +
+                         summary);
     painter.end();
     return image.save(file, "PNG");
 }
 
-} // namespace
+// A game whose credits never run out, so it never ends.
+void openEndlessGame(Game& game) {
+    game.Load();
+    SavedGameRecord record = game.SaveRecord();
+    record.Total = 2'000'000'000;
+    game.OpenRecord(record);
+}
 
-int main(int argc, char** argv) {
-    const char* program = argc > 0 ? argv[0] : "orvandel-deckplay";
-    long long handCount = 20000;
-    long long seed = 1;
-    std::string plot = "orvandel-deckplay.png";
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
-            printUsage(stdout, program);
-            return 0;
-        } else if (std::strcmp(argv[i], "--hands") == 0 && hasValue) {
-            if (!parseCount(argv[++i], handCount) || handCount < kBatches ||
-                handCount > kMostHands) {
-                std::fprintf(stderr, "%s: --hands needs a whole number from %d to %lld\n", program,
-                             kBatches, kMostHands);
-                return kExitUsage;
-            }
-        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-            if (!parseCount(argv[++i], seed)) {
-                std::fprintf(stderr, "%s: --seed needs a whole number\n", program);
-                return kExitUsage;
-            }
-        } else if (std::strcmp(argv[i], "--plot") == 0 && hasValue) {
-            plot = argv[++i];
-        } else {
-            std::fprintf(stderr, "%s: unknown or incomplete option \"%s\"\n", program, argv[i]);
-            printUsage(stderr, program);
-            return kExitUsage;
-        }
-    }
-    // Text in the plot needs fonts, but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-
+// Today's play: the best hold for every hand, the stake following the advice, counted once more
+// at a constant stake; the plot is always drawn.
+int playAdvice(const char* program, long long handCount, long long seed, const std::string& plot) {
     SimulationRandom random(static_cast<std::uint64_t>(seed));
     NoMessages messages;
     Game game(random, messages);
-    game.Load();
-    SavedGameRecord record = game.SaveRecord();
-    record.Total = 2'000'000'000; // credits never run out, so the game never ends
-    game.OpenRecord(record);
+    openEndlessGame(game);
     Advisor advisor;
     const PayTable pay = gamePayTable();
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 2U));
+    const int threads = toolThreads();
 
     std::vector<Hand> hands;
     hands.reserve(static_cast<std::size_t>(handCount));
+    Progress progress(handCount);
     int cycle = 0;
     for (long long h = 0; h < handCount; ++h) {
         Hand hand;
@@ -279,9 +318,9 @@ int main(int argc, char** argv) {
         playBestHold(game, advisor);
         hand.paid = game.state().Total - before;
         hands.push_back(hand);
-        if ((h + 1) % 1000 == 0)
-            std::fprintf(stderr, "%lld of %lld hands\n", h + 1, handCount);
+        progress.update(h + 1);
     }
+    progress.finish();
 
     // Batches of whole deck cycles, about equal in hands.
     const int cycles = cycle + 1;
@@ -340,10 +379,227 @@ int main(int argc, char** argv) {
     std::printf("The same hands by their actual payouts (with the luck of the draw):\n");
     std::printf("  stake following the advice: %.2f %%, constant stake: %.2f %%\n\n",
                 paidAdvice / staked * 100, paidConstant / n * 100);
-    if (!drawPlot(hands, QString::fromStdString(plot), adviceReturn, constantReturn)) {
+    const QString summary = QStringLiteral("long run %1 % with the stake advice, %2 % at a "
+                                           "constant stake")
+                                .arg(adviceReturn * 100, 0, 'f', 2)
+                                .arg(constantReturn * 100, 0, 'f', 2);
+    if (!drawPlot(hands, QString::fromStdString(plot), summary)) {
         std::fprintf(stderr, "%s: could not write the plot to %s\n", program, plot.c_str());
         return 1;
     }
     std::printf("Plot: %s\n", plot.c_str());
     return 0;
+}
+
+// One policy's game.
+struct Player {
+    Player(Policy p, std::uint64_t seed) : policy(p), random(seed), game(random, messages) {
+        random.watch(game.state());
+        openEndlessGame(game);
+    }
+    Policy policy;
+    HandOrderRandom random;
+    NoMessages messages;
+    Game game;
+    std::vector<Hand> hands;
+};
+
+// Plays the hand numbered `index` of a policy from `deck`, whose exact return is `R`.
+Hand playHand(Player& player, long long index, CardSet deck, double R, const PayTable& pay,
+              int threads) {
+    Hand hand;
+    hand.cardsLeft = std::popcount(deck);
+    hand.deckReturn = R;
+    hand.stake = stakeFor(player.policy.stake, deck, R);
+    Game& game = player.game;
+    setStake(game, hand.stake);
+    const std::int32_t before = game.state().Total - hand.stake;
+    player.random.startDeal(index);
+    game.Deal();
+    std::array<int, 5> cards{};
+    for (int i = 0; i < kHandSize; ++i)
+        cards[i] = game.state().Card[i];
+    std::array<HoldValue, kHoldCount> holds;
+    std::size_t kept = 0;
+    if (player.policy.hold == HoldRule::Hand) {
+        holds = analyseHolds(cards, drawableCards(game.state()), pay);
+    } else {
+        const TwoHandAdvice advice =
+            adviseTwoHands(cards, deck, hand.stake, pay, TwoHandOptions{threads});
+        holds = advice.holds;
+        kept = static_cast<std::size_t>(advice.bestForDeck);
+    }
+    hand.offBest = worthLess(holds[kept], holds[0]);
+    hand.value = R - (holds[0].expected - holds[kept].expected);
+    for (int i = 0; i < kHandSize; ++i) {
+        if ((holds[kept].mask >> i) & 1U)
+            game.CardClick(i + 1);
+    }
+    player.random.startDraw(index);
+    game.Deal();
+    hand.paid = game.state().Total - before;
+    return hand;
+}
+
+// The chosen policies played along the same shuffle orders, with their returns and, for two,
+// the difference.
+int playPolicies(const char* program, const std::vector<Policy>& policies, long long handCount,
+                 long long seed, const std::optional<std::string>& plot) {
+    const PayTable pay = gamePayTable();
+    const int threads = toolThreads();
+    std::vector<std::unique_ptr<Player>> players;
+    for (const Policy& policy : policies) {
+        players.push_back(std::make_unique<Player>(policy, static_cast<std::uint64_t>(seed)));
+        players.back()->hands.reserve(static_cast<std::size_t>(handCount));
+    }
+
+    Progress progress(handCount);
+    long long apart = 0; // hands before which the decks of the first two policies differ
+    for (long long h = 0; h < handCount; ++h) {
+        CardSet firstDeck = 0;
+        double firstReturn = 0;
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            Player& player = *players[p];
+            const CardSet deck = undealtCards(player.game.state());
+            const bool same = p > 0 && deck == firstDeck;
+            const double R = same ? firstReturn : deckReturn(deck, pay, {threads, true});
+            if (p == 0) {
+                firstDeck = deck;
+                firstReturn = R;
+            } else if (!same) {
+                ++apart;
+            }
+            player.hands.push_back(playHand(player, h, deck, R, pay, threads));
+        }
+        progress.update(h + 1);
+    }
+    progress.finish();
+
+    // Batches of consecutive hands, the same for every policy.
+    std::vector<std::vector<double>> deviations;
+    std::vector<double> returns;
+    const auto n = static_cast<double>(handCount);
+    std::printf("Hands: %lld for each policy (seed %lld), %d batches of consecutive hands for the "
+                "confidence\nintervals. Every deal and draw takes its cards in a shuffle order "
+                "drawn from the seed\nand the hand's number, so the policies meet the same cards "
+                "while their decks agree.\nEach hand counts at its stake times the exact return "
+                "of its deck, less what its hold\ngives up on this hand against the best hold for "
+                "it.\n",
+                handCount, seed, kBatches);
+    for (const auto& player : players) {
+        std::vector<BatchSums> batches(kBatches);
+        double staked = 0, paid = 0, offBest = 0;
+        for (long long h = 0; h < handCount; ++h) {
+            const Hand& hand = player->hands[static_cast<std::size_t>(h)];
+            BatchSums& batch = batches[static_cast<std::size_t>(h * kBatches / handCount)];
+            batch.top += hand.stake * hand.value;
+            batch.bottom += hand.stake;
+            staked += hand.stake;
+            paid += hand.paid;
+            offBest += hand.offBest ? 1 : 0;
+        }
+        deviations.emplace_back();
+        returns.push_back(ratioAndDeviations(batches, deviations.back()));
+        const Policy& policy = player->policy;
+        std::printf("\n%s: %s; stake %s.\n", policyName(policy).c_str(),
+                    policy.hold == HoldRule::Hand ? "the best hold for this hand"
+                                                  : "the best hold over this hand and the next",
+                    stakeRuleText(policy.stake).c_str());
+        std::printf("  long-run return:  %8.4f %% +- %.4f (95 %%)\n", returns.back() * 100,
+                    halfWidth(deviations.back()) * 100);
+        std::printf("  average stake:    %.2f credits\n", staked / n);
+        std::printf("  holds worth less on their hand than its best: %.2f %% of the hands\n",
+                    offBest / n * 100);
+        std::printf("  by actual payouts (with the luck of the draw): %.2f %%\n",
+                    paid / staked * 100);
+    }
+    if (players.size() == 2) {
+        std::vector<double> difference(kBatches);
+        for (int b = 0; b < kBatches; ++b)
+            difference[b] = deviations[1][b] - deviations[0][b];
+        std::printf("\n%s less %s: %+.4f points +- %.4f (95 %%)\n",
+                    policyName(players[1]->policy).c_str(), policyName(players[0]->policy).c_str(),
+                    (returns[1] - returns[0]) * 100, halfWidth(difference) * 100);
+        std::printf("The two decks differed before %.2f %% of the hands.\n", apart / n * 100);
+    }
+    if (plot) {
+        const QString summary = QStringLiteral("long run %1 % with %2")
+                                    .arg(returns.front() * 100, 0, 'f', 2)
+                                    .arg(QString::fromStdString(policyName(policies.front())));
+        if (!drawPlot(players.front()->hands, QString::fromStdString(*plot), summary)) {
+            std::fprintf(stderr, "%s: could not write the plot to %s\n", program, plot->c_str());
+            return 1;
+        }
+        std::printf("\nPlot: %s\n", plot->c_str());
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* program = argc > 0 ? argv[0] : "orvandel-deckplay";
+    long long handCount = 20000;
+    long long seed = 1;
+    std::optional<std::string> plot;
+    std::optional<HoldRule> hold;
+    std::optional<StakeRule> stake;
+    std::vector<Policy> compared;
+    const std::string notPolicy = "\" is not a policy: HOLD:STAKE, HOLD hand or deck, STAKE "
+                                  "constant, advice, count or window";
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            printUsage(stdout, program);
+            return 0;
+        } else if (std::strcmp(argv[i], "--hands") == 0 && hasValue) {
+            const auto read = readWholeNumber(argv[++i], kBatches, kMostHands);
+            if (!read)
+                return usageError(program, "--hands needs a whole number from " +
+                                               std::to_string(kBatches) + " to " +
+                                               std::to_string(kMostHands));
+            handCount = *read;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+            const auto read = readWholeNumber(argv[++i], 0, LLONG_MAX);
+            if (!read)
+                return usageError(program, "--seed needs a whole number");
+            seed = *read;
+        } else if (std::strcmp(argv[i], "--plot") == 0 && hasValue) {
+            plot = argv[++i];
+        } else if (std::strcmp(argv[i], "--hold") == 0 && hasValue) {
+            hold = holdRuleNamed(argv[++i]);
+            if (!hold)
+                return usageError(program, "--hold needs hand or deck");
+        } else if (std::strcmp(argv[i], "--stake") == 0 && hasValue) {
+            stake = stakeRuleNamed(argv[++i]);
+            if (!stake)
+                return usageError(program, "--stake needs constant, advice, count or window");
+        } else if (std::strcmp(argv[i], "--compare") == 0 && i + 2 < argc && compared.empty()) {
+            for (int k = 0; k < 2; ++k) {
+                const auto policy = policyNamed(argv[++i]);
+                if (!policy)
+                    return usageError(program, "\"" + std::string(argv[i]) + notPolicy);
+                compared.push_back(*policy);
+            }
+        } else {
+            return usageError(program,
+                              "unknown or incomplete option \"" + std::string(argv[i]) + "\"",
+                              printUsage);
+        }
+    }
+    if (!compared.empty() && (hold || stake))
+        return usageError(program, "give --compare, or --hold and --stake, not both", printUsage);
+
+    // Text in the plot needs fonts, but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+
+    if (hold || stake)
+        compared.push_back(
+            Policy{hold.value_or(HoldRule::Hand), stake.value_or(StakeRule::Advice)});
+    if (compared.empty())
+        return playAdvice(program, handCount, seed, plot.value_or("orvandel-deckplay.png"));
+    return playPolicies(program, compared, handCount, seed, plot);
 }

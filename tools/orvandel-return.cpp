@@ -6,39 +6,36 @@
 //   orvandel-return f1 f2 ... f9          pay factors from jacks or better up to the royal flush
 //   orvandel-return --deck CARDS [f1..f9]     the next hand from a deck of these cards
 //   orvandel-return --without CARDS [f1..f9]  the next hand from a fresh deck less these cards
+//   orvandel-return --deck CARDS --hand CARDS [--stake N] [f1..f9]
+//                                         every hold of a hand dealt from the deck, valued over
+//                                         this hand and the next
 #include "analysis/DeckReturn.h"
 #include "analysis/PayTableReturn.h"
+#include "analysis/TwoHandValue.h"
 #include "game/CardCodes.h"
 #include "game/Game.h"
 #include "game/HandEvaluator.h"
+#include "tools/ToolArguments.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
+#include <array>
+#include <bit>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <vector>
 
 using namespace orvandel;
+using namespace orvandel::tool;
 
 namespace {
-
-constexpr int kExitUsage = 2;
-constexpr int kFactorCount = kCategoryCount - 1;
-// Far beyond any real pay table; a larger factor could carry the sums of a deck's holds past what
-// a double holds, and the return would come out as no number at all.
-constexpr double kMostFactor = 1'000'000;
 
 void printUsage(std::FILE* out, const char* program) {
     std::fprintf(out,
                  "Usage: %s [F1 F2 F3 F4 F5 F6 F7 F8 F9]\n"
                  "       %s --deck CARDS [F1 ... F9]\n"
                  "       %s --without CARDS [F1 ... F9]\n"
+                 "       %s --deck CARDS --hand CARDS [--stake N] [F1 ... F9]\n"
                  "Prints the exact return of a pay table under the best play of every hand,\n"
                  "dealt from a fresh 52-card deck, the chance of each final hand and the hit\n"
                  "frequency.\n"
@@ -46,58 +43,19 @@ void printUsage(std::FILE* out, const char* program) {
                  "cards given, played at its best hold; with --without, from a fresh deck less\n"
                  "the cards given. When fewer than %d cards are left after the deal, the draw\n"
                  "shuffles first and takes its cards from the 47 not on the table.\n"
+                 "With --hand (five cards of the deck, with --deck or --without), prints the\n"
+                 "best hold for that hand dealt from the deck, the best over this hand and the\n"
+                 "next (staked as advised), and every hold with both values in credits. N is\n"
+                 "this hand's stake, %d to %d in steps of %d; by default the advice for the\n"
+                 "deck: %d when its return is above 100 %%, else %d.\n"
                  "CARDS are two-character codes, rank A 2 3 4 5 6 7 8 9 T J Q K and suit s h d c\n"
                  "(As, Td, 7c), separated by spaces or commas, in one argument or several.\n"
                  "F1 to F9 are the pay factors (multiples of the bet, 0 to 1000000) of jacks or\n"
                  "better, two pair, three of a kind, straight, flush, full house, four of a kind,\n"
                  "straight flush and royal flush. Without them the game's own table is used:\n"
                  "1 2 3 4 5 8 25 50 600.\n",
-                 program, program, program, kReshuffleBelow);
-}
-
-// Whether an argument is written as a number (and so is a pay factor, good or bad) rather than
-// as cards: no card code reads as a number.
-bool isNumber(const char* text) {
-    char* end = nullptr;
-    std::strtod(text, &end);
-    return *text != '\0' && end != text && *end == '\0';
-}
-
-// Adds the cards of one argument to `cards`; on a bad code or a card given twice, says why in
-// `error`.
-bool readCards(std::string_view text, CardSet& cards, std::string& error) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of(" ,", start), text.size());
-        const std::string_view code = text.substr(start, end - start);
-        start = end + 1;
-        if (code.empty())
-            continue;
-        const auto card = cardFromCode(code);
-        if (!card) {
-            error = "\"" + std::string(code) +
-                    "\" is not a card (a rank A 2 3 4 5 6 7 8 9 T J Q K and a suit s h d c, "
-                    "e.g. As or Td)";
-            return false;
-        }
-        if ((cards & cardBit(*card)) != 0) {
-            error = "the card " + cardCode(*card) + " is given twice";
-            return false;
-        }
-        cards |= cardBit(*card);
-    }
-    return true;
-}
-
-std::optional<double> parseFactor(const char* text) {
-    if (*text == '\0')
-        return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0 || value > kMostFactor)
-        return std::nullopt;
-    return value;
+                 program, program, program, program, kReshuffleBelow, kMinBet, kMaxBet, kBetStep,
+                 kMaxBet, kMinBet);
 }
 
 std::string categoryName(int category) {
@@ -110,86 +68,129 @@ void printPayTable(const PayTable& pay) {
         std::printf("  %-16s %g\n", categoryName(c).c_str(), pay[c]);
 }
 
-int usageError(const char* program, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", program, message.c_str());
-    printUsage(stderr, program);
-    return kExitUsage;
+// The hand, its stake, the best hold for it and for the deck, and every hold valued over this
+// hand and the next.
+void printTwoHands(const std::array<int, 5>& hand, int stake, bool advised,
+                   const TwoHandAdvice& advice) {
+    std::printf("\nHand: %s\n", keptCodes(hand, 31).c_str());
+    std::printf("Stake: %d credits%s\n", stake, advised ? ", advised for this deck" : "");
+    std::printf("Best for this hand: %s\n", keptCodes(hand, advice.holds[0].mask).c_str());
+    std::printf("Best for the deck: %s\n",
+                keptCodes(hand, advice.twoHands[advice.bestForDeck].mask).c_str());
+    if (!advice.exact)
+        std::printf("(the worth of some following decks is estimated, not counted exactly)\n");
+    std::printf("\nEvery hold, in credits: this hand at the stake, and the next hand's expected\n"
+                "gain or loss staked as advised (%d above 100 %%, else %d):\n",
+                kMaxBet, kMinBet);
+    std::printf("  %-14s %12s %12s %12s %10s\n", "hold", "this hand", "next hand", "total",
+                "next deck");
+    for (const TwoHandHold& hold : advice.twoHands)
+        std::printf("  %-14s %12.4f %12.4f %12.4f %10d\n", keptCodes(hand, hold.mask).c_str(),
+                    hold.thisHand, hold.nextHand, hold.total(), hold.nextDeckCards);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : "orvandel-return";
-    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+    if (asksForHelp(argc, argv)) {
         printUsage(stdout, program);
         return 0;
     }
+    const std::string stakeNeeded = "--stake needs a stake from " + std::to_string(kMinBet) +
+                                    " to " + std::to_string(kMaxBet) + " in steps of " +
+                                    std::to_string(kBetStep);
     enum class Mode { PayTable, Deck, Without } mode = Mode::PayTable;
+    bool hasHand = false;
+    std::optional<int> stake;
     for (int i = 1; i < argc; ++i) {
         const bool deck = std::strcmp(argv[i], "--deck") == 0;
         if (deck || std::strcmp(argv[i], "--without") == 0) {
             if (mode != Mode::PayTable)
-                return usageError(program, "give --deck or --without once");
+                return usageError(program, "give --deck or --without once", printUsage);
             mode = deck ? Mode::Deck : Mode::Without;
+        } else if (std::strcmp(argv[i], "--hand") == 0) {
+            if (hasHand)
+                return usageError(program, "give --hand once", printUsage);
+            hasHand = true;
+        } else if (std::strcmp(argv[i], "--stake") == 0) {
+            const auto read = i + 1 < argc && !stake ? readWholeNumber(argv[++i], kMinBet, kMaxBet)
+                                                     : std::nullopt;
+            if (!read || *read % kBetStep != 0)
+                return usageError(program, stakeNeeded);
+            stake = static_cast<int>(*read);
         }
     }
+    if (hasHand && mode == Mode::PayTable)
+        return usageError(program, "--hand needs --deck or --without", printUsage);
+    if (stake && !hasHand)
+        return usageError(program, "--stake goes with --hand", printUsage);
 
+    // Cards go to the deck until --hand, to the hand after it, and to the deck again after
+    // --deck or --without.
     std::vector<const char*> factors;
-    CardSet cards = 0;
+    CardSet cards = 0, handCards = 0;
+    std::vector<int> hand;
+    bool toHand = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--deck") == 0 || std::strcmp(argv[i], "--without") == 0)
+        if (std::strcmp(argv[i], "--deck") == 0 || std::strcmp(argv[i], "--without") == 0) {
+            toHand = false;
             continue;
+        }
+        if (std::strcmp(argv[i], "--hand") == 0) {
+            toHand = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--stake") == 0) {
+            ++i;
+            continue;
+        }
         if (mode == Mode::PayTable || isNumber(argv[i])) {
             factors.push_back(argv[i]);
             continue;
         }
         std::string error;
-        if (!readCards(argv[i], cards, error)) {
-            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
-            return kExitUsage;
-        }
+        if (!(toHand ? readCards(argv[i], handCards, error, &hand)
+                     : readCards(argv[i], cards, error)))
+            return usageError(program, error);
     }
 
-    PayTable pay = gamePayTable();
-    if (!factors.empty()) {
-        if (factors.size() != kFactorCount)
-            return usageError(program, "expected " + std::to_string(kFactorCount) +
-                                           " pay factors, got " + std::to_string(factors.size()));
-        for (int i = 1; i <= kFactorCount; ++i) {
-            const auto factor = parseFactor(factors[i - 1]);
-            if (!factor)
-                return usageError(program,
-                                  "\"" + std::string(factors[i - 1]) +
-                                      "\" is not a pay factor (a number from 0 to 1000000)");
-            pay[i] = *factor;
-        }
-    }
-
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 2U));
+    std::string error;
+    const auto read = readPayTable(factors, error);
+    if (!read)
+        return usageError(program, error, printUsage);
+    const PayTable& pay = *read;
+    const int threads = toolThreads();
     if (mode != Mode::PayTable) {
         const CardSet deck = mode == Mode::Deck ? cards : kFullDeck & ~cards;
         const int left = std::popcount(deck);
-        if (left < kHandSize) {
-            std::fprintf(stderr, "%s: the deck would hold %d card%s; a hand needs at least 5\n",
-                         program, left, left == 1 ? "" : "s");
-            return kExitUsage;
+        if (left < kHandSize)
+            return usageError(program, "the deck would hold " + std::to_string(left) + " card" +
+                                           (left == 1 ? "" : "s") + "; a hand needs at least 5");
+        if (hasHand && hand.size() != kHandSize)
+            return usageError(program,
+                              "the hand needs 5 cards, got " + std::to_string(hand.size()));
+        for (int card : hand) {
+            if ((deck & cardBit(card)) == 0)
+                return usageError(program,
+                                  "the card " + cardCode(card) + " of the hand is not in the deck");
         }
         const double figure = deckReturn(deck, pay, {threads, true});
         printPayTable(pay);
-        std::printf("\nCards left (%d):", left);
-        for (int card = 1; card <= kDeckSize; ++card) {
-            if ((deck & cardBit(card)) != 0)
-                std::printf(" %s", cardCode(card).c_str());
-        }
-        std::printf("\n");
+        std::printf("\nCards left (%d):%s\n", left, setCodes(deck).c_str());
         if (left - kHandSize < kReshuffleBelow)
             std::printf("Fewer than %d cards are left after the deal: the draw shuffles first and "
                         "takes its cards from the 47 not on the table.\n",
                         kReshuffleBelow);
         std::printf("\nReturn: %.6f %%\n", figure * 100);
+        if (hasHand) {
+            const std::array<int, 5> dealt{hand[0], hand[1], hand[2], hand[3], hand[4]};
+            const int handStake = stake.value_or(figure > 1 ? kMaxBet : kMinBet);
+            printTwoHands(dealt, handStake, !stake,
+                          adviseTwoHands(dealt, deck, handStake, pay, TwoHandOptions{threads}));
+        }
         return 0;
     }
-
     const ReturnFigures figures = PayTableReturn().compute(pay, threads);
 
     printPayTable(pay);

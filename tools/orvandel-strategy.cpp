@@ -5,23 +5,23 @@
 //                                best, and the ten deals where following it costs most
 //   orvandel-strategy --derive   orders every kind of hold so that holding the first kind a
 //                                deal offers returns the most: the ground the list stands on
+#include "analysis/Advisor.h"
 #include "analysis/DealClasses.h"
 #include "analysis/PayTableReturn.h"
 #include "analysis/Strategy.h"
+#include "tools/ToolArguments.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace orvandel;
 
 namespace {
 
-constexpr int kExitUsage = 2;
 constexpr double kDeals = 2'598'960;
 
 void printUsage(std::FILE* out, const char* program) {
@@ -34,17 +34,8 @@ void printUsage(std::FILE* out, const char* program) {
                  program);
 }
 
-std::string cardsText(const std::array<int, 5>& hand, unsigned mask) {
-    std::string text;
-    for (int i = 0; i < 5; ++i) {
-        if ((mask >> i) & 1U)
-            text += (text.empty() ? "" : " ") + cardText(hand[i]);
-    }
-    return text.empty() ? "nothing" : text;
-}
-
 int printFigures() {
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 2U));
+    const int threads = tool::toolThreads();
     const PayTable pay = gamePayTable();
     const auto& rows = strategyRows();
     const StrategyFigures figures = playStrategy(rows, PayTableReturn(), pay, threads);
@@ -60,9 +51,9 @@ int printFigures() {
     for (const CostlyDeal& deal : figures.costliest) {
         std::printf("%2d. %s: row %d holds %s (%.4f), best %s (%.4f), costs %.4f; %lld deals "
                     "like it\n",
-                    ++place, cardsText(deal.hand, 31).c_str(), deal.choice.row + 1,
-                    cardsText(deal.hand, deal.choice.mask).c_str(), deal.listValue,
-                    cardsText(deal.hand, deal.bestMask).c_str(), deal.bestValue,
+                    ++place, holdText(deal.hand, 31).c_str(), deal.choice.row + 1,
+                    holdText(deal.hand, deal.choice.mask).c_str(), deal.listValue,
+                    holdText(deal.hand, deal.bestMask).c_str(), deal.bestValue,
                     deal.bestValue - deal.listValue, static_cast<long long>(deal.deals));
     }
     return 0;
@@ -201,8 +192,8 @@ int derive() {
         std::printf("%2zu. %-42s %12.0f %12.0f %14.6f %%  %s\n", i + 1,
                     std::string(holdKindName(static_cast<HoldKind>(kind))).c_str(), held, missed,
                     loss * 100,
-                    held > 0 ? (cardsText(offers.hand[example], 31) + " -> " +
-                                cardsText(offers.hand[example], offers.mask[example]))
+                    held > 0 ? (holdText(offers.hand[example], 31) + " -> " +
+                                holdText(offers.hand[example], offers.mask[example]))
                                    .c_str()
                              : "");
     }
@@ -213,16 +204,14 @@ int derive() {
 
 int main(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : "orvandel-strategy";
-    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+    if (tool::asksForHelp(argc, argv)) {
         printUsage(stdout, program);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--derive") == 0)
         return derive();
-    if (argc != 1) {
-        std::fprintf(stderr, "%s: the one argument it takes is --derive (or --help)\n", program);
-        printUsage(stderr, program);
-        return kExitUsage;
-    }
+    if (argc != 1)
+        return tool::usageError(program, "the one argument it takes is --derive (or --help)",
+                                printUsage);
     return printFigures();
 }
