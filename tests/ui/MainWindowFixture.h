@@ -3,6 +3,7 @@
 #include "game/HandEvaluator.h"
 #include "look/Twips.h"
 #include "records/HighScoreStore.h"
+#include "records/SavedGameStore.h"
 #include "tests/support/ServiceFakes.h"
 #include "tests/support/TestFakes.h"
 #include "ui/records/GameFileDialogs.h"
@@ -133,6 +134,14 @@ struct Fixture : WindowOnFakes {
             .toImage();
     }
     QImage face(int card) { return find<Deck>("Deck1")->face(card).toImage(); }
+    // Opens a saved game holding `record`, as the player would from Game, Open Game.
+    void openRecord(const SavedGameRecord& record) {
+        const QString path = folder.filePath(QStringLiteral("opened.opg"));
+        QCOMPARE(writeSavedGame(path, record), QString());
+        files.answers.push_back(path);
+        key(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(messages.shown.empty(), messages.shown.empty() ? "" : messages.shown[0].c_str());
+    }
 };
 
 } // namespace orvandel::test

@@ -95,12 +95,12 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner)
     refresh();
     setMinimumSize(420, 260);
     // As wide as the columns of a game's hands, with room for a vertical scroll bar, and tall
-    // enough for eight hands; never larger than the screen.
+    // enough for five hands; never larger than the screen.
     int columns = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < ColumnCount; ++c)
         columns += widestText(*grid_, c);
     const int rows = grid_->horizontalHeader()->sizeHint().height() +
-                     8 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth();
+                     5 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth();
     const QMargins margins = layout->contentsMargins();
     resizeWithin({columns + margins.left() + margins.right(),
                   layout->sizeHint().height() - grid_->sizeHint().height() + rows});

@@ -63,7 +63,7 @@ void leaveInTheDeck(Fixture& f, const QList<int>& last) {
 }
 
 // Opens a game whose deck holds just `deck`, ready to deal at the smallest stake.
-void openWithTheDeck(Fixture& f, const QList<int>& deck, const QString& folder) {
+void openWithTheDeck(Fixture& f, const QList<int>& deck) {
     SavedGameRecord record = f.window.game().SaveRecord();
     // The table shows five cards of the last hand, none of the deck's.
     int onTable = 0;
@@ -73,11 +73,7 @@ void openWithTheDeck(Fixture& f, const QList<int>& deck, const QString& folder) 
     for (int card = 1; card <= kDeckSize; ++card)
         record.CardDealt[static_cast<std::size_t>(card - 1)] = deck.contains(card) ? 0 : 1;
     record.CardsLeft = static_cast<std::int16_t>(deck.size());
-    const QString path = QDir(folder).filePath(QStringLiteral("deck.opg"));
-    QCOMPARE(writeSavedGame(path, record), QString());
-    f.files.answers.push_back(path);
-    f.key(Qt::Key_O, Qt::ControlModifier);
-    QVERIFY2(f.messages.shown.empty(), f.messages.shown.empty() ? "" : f.messages.shown[0].c_str());
+    f.openRecord(record);
 }
 
 QList<int> cardsOf(const QString& codes) {
@@ -285,16 +281,12 @@ private slots:
     // has ended, not over the advice before the draw.
     void gameOverStandsOverTheLastHandsAdvice() {
         Fixture f;
-        QTemporaryDir dir;
         f.key(Qt::Key_A, Qt::ControlModifier);
         dealAnyHand(f);
         f.key(Qt::Key_Return);
         SavedGameRecord record = f.window.game().SaveRecord();
         record.Total = 5;
-        const QString path = dir.filePath(QStringLiteral("last.opg"));
-        QCOMPARE(writeSavedGame(path, record), QString());
-        f.files.answers.push_back(path);
-        f.key(Qt::Key_O, Qt::ControlModifier);
+        f.openRecord(record);
         f.key(Qt::Key_F7);
         QString lineThen, deckThen;
         f.messages.whileShown = [&] {
@@ -376,10 +368,8 @@ private slots:
             QVERIFY(f.action("mnuAdviseHand")->isChecked());
             f.key(Qt::Key_A, Qt::ControlModifier);
             f.action("mnuAdviseDeck")->trigger();
-            openWithTheDeck(f,
-                            cardsOf(QStringLiteral(
-                                "3h 4s Jc Kd Ks Jd 4c 7c 9c 8h 2h Qh Th 7s Tc Ad 2s 8d 7d Td")),
-                            dir.path());
+            openWithTheDeck(f, cardsOf(QStringLiteral(
+                                   "3h 4s Jc Kd Ks Jd 4c 7c 9c 8h 2h Qh Th 7s Tc Ad 2s 8d 7d Td")));
             QCOMPARE(f.text("txtBet"), QStringLiteral("5"));
             for (int card : cardsOf(QStringLiteral("3h 4s Jc Kd Ks")))
                 f.deck.stack({card});

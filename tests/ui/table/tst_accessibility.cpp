@@ -201,16 +201,12 @@ private slots:
     // The last hand's result, then the end of the game, in that order.
     void gameOverIsAnnounced() {
         Fixture f;
-        QTemporaryDir dir;
         dealAndHoldAll(
             f, {kTwoOfSpades, kSevenOfDiamonds, kNineOfClubs, kJackOfHearts, kFourOfSpades});
         f.key(Qt::Key_Return);
         SavedGameRecord record = f.window.game().SaveRecord();
         record.Total = 5;
-        const QString path = dir.filePath(QStringLiteral("last.opg"));
-        QCOMPARE(writeSavedGame(path, record), QString());
-        f.files.answers.push_back(path);
-        f.key(Qt::Key_O, Qt::ControlModifier);
+        f.openRecord(record);
         QCOMPARE(name(f, "txtTotal"), QStringLiteral("Total: $5"));
 
         AccessibleEventSpy spy;

@@ -36,11 +36,7 @@ void openGameWith(Fixture& f, std::int32_t total, std::int32_t bet) {
     SavedGameRecord record = f.window.game().SaveRecord();
     record.Total = total;
     record.Bet = bet;
-    const QString path = f.folder.filePath(QStringLiteral("credit.opg"));
-    QCOMPARE(writeSavedGame(path, record), QString());
-    f.files.answers.push_back(path);
-    f.key(Qt::Key_O, Qt::ControlModifier);
-    QVERIFY(f.messages.shown.empty());
+    f.openRecord(record);
 }
 
 // Every digit of a text box is in view: the text is no wider than the inside of the box (a
