@@ -36,6 +36,18 @@ QList<QAction*> gameKeys(QMainWindow& window) {
     return keys;
 }
 
+// The next hand that a hold leaves. Standing pat leaves one deck, whose return the worth gives
+// back (the worth is 100 x (R - 1) above 100 %, else 5 x (R - 1)); a hold that draws leaves
+// many, and only their average worth has a meaning.
+QString nextHandText(const TwoHandHold& hold) {
+    if (hold.mask != 0x1f)
+        return QStringLiteral("for a next hand worth %1 credits:").arg(hold.nextHand, 0, 'f', 2);
+    const double R = 1 + hold.nextHand / (hold.nextHand > 0 ? kMaxBet : kMinBet);
+    return QStringLiteral("for a next hand at %1 % (%2 credits):")
+        .arg(R * 100, 0, 'f', 1)
+        .arg(hold.nextHand, 0, 'f', 2);
+}
+
 // The most lines the advice takes: a costly hold's verdict (three) and the next hand's return.
 constexpr int kAdviceLines = 4;
 
@@ -248,7 +260,7 @@ void AdvisorPanel::showBestHold() {
                 QStringLiteral("best for the deck: %1, leaving %2 cards")
                     .arg(play)
                     .arg(deck.nextDeckCards),
-                QStringLiteral("for a next hand worth %1 credits:").arg(deck.nextHand, 0, 'f', 2),
+                nextHandText(deck),
                 QStringLiteral("%1 against %2 credits over two hands%3.")
                     .arg(deck.total(), 0, 'f', 2)
                     .arg(hand.total(), 0, 'f', 2)

@@ -374,14 +374,17 @@ private slots:
             for (int card : cardsOf(QStringLiteral("3h 4s Jc Kd Ks")))
                 f.deck.stack({card});
             f.key(Qt::Key_Return);
-            QTRY_VERIFY2(advice(f).contains(QStringLiteral("best for the deck: stand pat")),
-                         qPrintable(advice(f)));
+            // The first advice of a run also builds the fresh deck's table: a second or so, far
+            // longer on a loaded machine or under the sanitizers.
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                advice(f).contains(QStringLiteral("best for the deck: stand pat")),
+                qPrintable(advice(f)), 120000);
             const QStringList lines = advice(f).split(QLatin1Char('\n'));
             QCOMPARE(lines.value(0),
                      QStringLiteral("Best for this hand: K\u2666 K\u2660 (6.23 credits);"));
             QCOMPARE(lines.value(1),
                      QStringLiteral("best for the deck: stand pat, leaving 15 cards"));
-            QCOMPARE(lines.value(2), QStringLiteral("for a next hand worth 52.40 credits:"));
+            QCOMPARE(lines.value(2), QStringLiteral("for a next hand at 152.4 % (52.40 credits):"));
             QVERIFY2(
                 lines.value(3).endsWith(QStringLiteral(" against 14.13 credits over two hands.")),
                 qPrintable(lines.value(3)));
