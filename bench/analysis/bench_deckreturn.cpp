@@ -4,6 +4,7 @@
 #include "analysis/Advisor.h"
 #include "analysis/BestPlay.h"
 #include "analysis/DeckReturn.h"
+#include "bench/analysis/CancelTiming.h"
 #include "game/CardCodes.h"
 #include "game/Game.h"
 #include "game/SimulationRandom.h"
@@ -139,17 +140,11 @@ void BM_DeckReturnCancel(benchmark::State& state) {
     const CardSet deck = unlikeDeck(49);
     const PayTable pay = gamePayTable();
     for (auto _ : state) {
-        std::atomic<bool> cancel{false};
-        std::chrono::steady_clock::time_point stopped;
-        std::thread worker([&] {
-            benchmark::DoNotOptimize(deckReturn(deck, pay, cancel));
-            stopped = std::chrono::steady_clock::now();
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const auto asked = std::chrono::steady_clock::now();
-        cancel = true;
-        worker.join();
-        state.SetIterationTime(std::chrono::duration<double>(stopped - asked).count());
+        state.SetIterationTime(bench::secondsToCancel(
+            [&](const std::atomic<bool>& cancel) {
+                benchmark::DoNotOptimize(deckReturn(deck, pay, cancel));
+            },
+            std::chrono::milliseconds(20)));
     }
 }
 BENCHMARK(BM_DeckReturnCancel)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 // built first, by a decision on a small deck, and timed apart (first_ms).
 #include "analysis/DeckReturn.h"
 #include "analysis/TwoHandValue.h"
+#include "bench/analysis/CancelTiming.h"
 #include "game/CardCodes.h"
 #include "game/Game.h"
 #include "game/SimulationRandom.h"
@@ -121,17 +122,11 @@ void BM_TwoHandCancel(benchmark::State& state) {
         deck |= cardBit(card);
     adviseTwoHands(hand, deck, 5, pay); // the shared table is built before timing
     for (auto _ : state) {
-        std::atomic<bool> cancel{false};
-        std::chrono::steady_clock::time_point stopped;
-        std::thread worker([&] {
-            benchmark::DoNotOptimize(adviseTwoHands(hand, deck, 5, pay, cancel));
-            stopped = std::chrono::steady_clock::now();
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const auto asked = std::chrono::steady_clock::now();
-        cancel = true;
-        worker.join();
-        state.SetIterationTime(std::chrono::duration<double>(stopped - asked).count());
+        state.SetIterationTime(bench::secondsToCancel(
+            [&](const std::atomic<bool>& cancel) {
+                benchmark::DoNotOptimize(adviseTwoHands(hand, deck, 5, pay, cancel));
+            },
+            std::chrono::milliseconds(20)));
     }
 }
 BENCHMARK(BM_TwoHandCancel)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include "game/CardCodes.h"
 #include "game/Game.h"
 #include "game/HandEvaluator.h"
+#include "tests/support/CardLists.h"
 #include "tests/support/TestFakes.h"
 
 #include <QtTest>
@@ -20,24 +21,6 @@ using namespace orvandel::test;
 namespace {
 
 const PayTable kNineSix{0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
-
-std::vector<int> cards(const QString& codes) {
-    std::vector<int> result;
-    for (const QString& code : codes.split(' ', Qt::SkipEmptyParts)) {
-        const auto card = cardFromCode(code.toStdString());
-        if (!card)
-            throw std::invalid_argument("bad card code in a test row");
-        result.push_back(*card);
-    }
-    return result;
-}
-
-CardSet toSet(const std::vector<int>& list) {
-    CardSet set = 0;
-    for (int card : list)
-        set |= cardBit(card);
-    return set;
-}
 
 double choose(int n, int k) {
     double result = 1;

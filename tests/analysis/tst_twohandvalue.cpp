@@ -4,6 +4,7 @@
 #include "analysis/PayTableReturn.h"
 #include "analysis/TwoHandValue.h"
 #include "game/CardCodes.h"
+#include "tests/support/CardLists.h"
 
 #include <QtTest>
 #include <atomic>
@@ -13,26 +14,9 @@
 #include <vector>
 
 using namespace orvandel;
+using namespace orvandel::test;
 
 namespace {
-
-std::vector<int> cards(const QString& codes) {
-    std::vector<int> result;
-    for (const QString& code : codes.split(' ', Qt::SkipEmptyParts)) {
-        const auto card = cardFromCode(code.toStdString());
-        if (!card)
-            throw std::invalid_argument("bad card code in a test row");
-        result.push_back(*card);
-    }
-    return result;
-}
-
-CardSet toSet(const std::vector<int>& list) {
-    CardSet set = 0;
-    for (int card : list)
-        set |= cardBit(card);
-    return set;
-}
 
 // The subsets of `size` cards of a set, as sets.
 std::vector<CardSet> subsets(CardSet set, int size) {

@@ -277,11 +277,9 @@ void AdvisorPanel::setForTheDeck(bool deck) {
 }
 
 void AdvisorPanel::computeTwoHands() {
-    twoHands_.reset();
-    if (!game_.awaitingDraw()) {
-        stopTwoHands();
+    stopTwoHands();
+    if (!game_.awaitingDraw())
         return;
-    }
     const GameState& state = game_.state();
     std::array<int, 5> hand{};
     CardSet deck = undealtCards(state);

@@ -54,13 +54,15 @@ void LatestWork::start(std::function<std::optional<Result>(const std::atomic<boo
     cancel_ = flag;
     pool_.start([this, work = std::move(work), deliver = std::move(deliver), flag, generation] {
         giveWay();
-        std::optional<Result> result;
-        try {
-            result = work(*flag);
-        } catch (const std::exception&) {
-            // Work that cannot be done delivers nothing rather than ending the program from a
-            // worker thread.
-        }
+        // Work that cannot be done delivers nothing rather than ending the program from a
+        // worker thread.
+        const std::optional<Result> result = [&]() -> std::optional<Result> {
+            try {
+                return work(*flag);
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        }();
         if (flag->load())
             return; // cancelled: a newer request has its own result coming
         // Handed to the window's thread; the destructor waits for this worker, and an event still

@@ -28,8 +28,6 @@ void NextHandReturn::compute(CardSet deck) {
     // A deck the figure cannot be computed for (fewer than five cards) shows no figure.
     work_.start<double>(
         [deck, pay = pay_](const std::atomic<bool>& cancel) {
-            if (std::popcount(deck) < kHandSize)
-                return std::optional<double>();
             return deckReturn(deck, pay, cancel);
         },
         [this](std::optional<double> value) { deliver(value); });
