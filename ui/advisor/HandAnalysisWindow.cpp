@@ -101,7 +101,7 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
     }
     grid_ = grid;
     for (int row = 0; row < kHoldCount; ++row)
-        masks_[static_cast<std::size_t>(row)] = holds[row].mask;
+        rowOf_[holds[row].mask] = row;
     grid->resizeColumnsToContents();
     layout->addWidget(grid);
 
@@ -142,19 +142,17 @@ HandAnalysisWindow::HandAnalysisWindow(const std::array<int, 5>& hand,
 }
 
 void HandAnalysisWindow::showTwoHands(const TwoHandAdvice& advice) {
-    for (int row = 0; row < grid_->rowCount(); ++row) {
-        for (const TwoHandHold& two : advice.twoHands) {
-            if (two.mask != masks_[static_cast<std::size_t>(row)])
-                continue;
-            const QString mark = advice.exact ? QString() : QStringLiteral("~");
-            grid_->item(row, kNextHandColumn)
-                ->setText(mark + QString::number(two.nextHand, 'f', 2));
-            grid_->item(row, kTwoHandsColumn)->setText(mark + QString::number(two.total(), 'f', 2));
-            // The deck's best hold stands out in bold.
-            QFont font = grid_->item(row, kTwoHandsColumn)->font();
-            font.setBold(&two == &advice.twoHands[static_cast<std::size_t>(advice.bestForDeck)]);
-            grid_->item(row, kTwoHandsColumn)->setFont(font);
-        }
+    const QString mark = advice.exact ? QString() : QStringLiteral("~");
+    for (int i = 0; i < kHoldCount; ++i) {
+        const TwoHandHold& two = advice.twoHands[static_cast<std::size_t>(i)];
+        const int row = rowOf_[two.mask];
+        grid_->item(row, kNextHandColumn)->setText(mark + QString::number(two.nextHand, 'f', 2));
+        QTableWidgetItem* total = grid_->item(row, kTwoHandsColumn);
+        total->setText(mark + QString::number(two.total(), 'f', 2));
+        // The deck's best hold stands out in bold.
+        QFont font = total->font();
+        font.setBold(i == advice.bestForDeck);
+        total->setFont(font);
     }
 }
 

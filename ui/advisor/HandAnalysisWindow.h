@@ -33,7 +33,7 @@ public:
 
 private:
     QTableWidget* grid_ = nullptr;
-    std::array<unsigned, kHoldCount> masks_{}; // the hold of each row
+    std::array<int, kHoldCount> rowOf_{}; // the row of each hold, by its mask
 };
 
 } // namespace orvandel
